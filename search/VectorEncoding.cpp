@@ -1,9 +1,10 @@
 // AVX-512 loops of the query encoders. Elsewhere than on 64-bit x86, Available() is false.
 //
 // UrlEncode: most bytes stay themselves (letters, digits, - . _) or become one byte (the
-// space, "+"), so 64 bytes are translated at once and written as a whole; each byte that
-// needs "%XX" cuts the block there, gets its three bytes, and the rest of the block (moved
-// into place by a byte permutation) is written after them.
+// space, "+"), so a block of 63 bytes without one that needs "%XX" is translated and written
+// as a whole. A block with some is spread out, 21 bytes at a time, to three places per byte
+// (the byte or "%", and two hexadecimal digits), and the compress instruction keeps the places
+// that count: no branch per escaped byte.
 // Latin-1 to UTF-8: each byte becomes one or two, the second of a pair being the low six
 // bits; 32 bytes are widened to 32 byte pairs and the compress instruction keeps the second
 // byte of the pairs that need one.
@@ -21,26 +22,33 @@ namespace qs::vector_encoding {
 
 namespace {
 
-// Bits of the bytes UrlEncode writes as "%XX": all but A-Z a-z 0-9 - . _ and the space.
-QS_AVX512_ENCODING inline std::uint64_t EscapedBytes(__m512i bytes, std::uint64_t* spaces) {
-    const __mmask64 space = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(' '));
-    const __m512i folded = _mm512_or_si512(bytes, _mm512_set1_epi8(0x20));
-    const __mmask64 letter =
-        _mm512_cmplt_epu8_mask(_mm512_sub_epi8(folded, _mm512_set1_epi8('a')), _mm512_set1_epi8(26));
-    const __mmask64 digit =
-        _mm512_cmplt_epu8_mask(_mm512_sub_epi8(bytes, _mm512_set1_epi8('0')), _mm512_set1_epi8(10));
-    const __mmask64 mark = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('-')) |
-                           _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('.')) |
-                           _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('_'));
-    if (spaces != nullptr) *spaces = space;
-    return ~(space | letter | digit | mark);
+// Non-zero for the bytes below 0x80 that UrlEncode does not write as "%XX": A-Z a-z 0-9 - . _
+// and the space.
+struct UnescapedTable {
+    unsigned char bytes[128];
+};
+
+constexpr UnescapedTable MakeUnescapedTable() {
+    UnescapedTable table{};
+    for (unsigned c = 0; c < 128; ++c) {
+        const bool letter = (c | 0x20) - 'a' < 26;
+        const bool digit = c - '0' < 10;
+        table.bytes[c] = letter || digit || c == '-' || c == '.' || c == '_' || c == ' ';
+    }
+    return table;
 }
 
-bool ScalarEscaped(unsigned char c) {
-    const bool letter = static_cast<unsigned char>((c | 0x20) - 'a') < 26;
-    const bool digit = static_cast<unsigned char>(c - '0') < 10;
-    return !(letter || digit || c == '-' || c == '.' || c == '_' || c == ' ');
+alignas(64) constexpr UnescapedTable kUnescaped = MakeUnescapedTable();
+
+// Bits of the bytes UrlEncode writes as "%XX": one look-up in a table of the 128 bytes below
+// 0x80 (a two-register byte permutation), and every byte from 0x80 up.
+QS_AVX512_ENCODING inline std::uint64_t EscapedBytes(__m512i bytes) {
+    const __m512i unescaped = _mm512_permutex2var_epi8(_mm512_load_si512(kUnescaped.bytes), bytes,
+                                                        _mm512_load_si512(kUnescaped.bytes + 64));
+    return ~_mm512_test_epi8_mask(unescaped, unescaped) | _mm512_movepi8_mask(bytes);
 }
+
+bool ScalarEscaped(unsigned char c) { return c >= 0x80 || kUnescaped.bytes[c] == 0; }
 
 }  // namespace
 
@@ -55,42 +63,82 @@ QS_AVX512_ENCODING std::size_t UrlEncodedLength(const unsigned char* text, std::
     std::size_t escaped = 0;
     std::size_t i = 0;
     for (; i + 64 <= length; i += 64) {
-        escaped += static_cast<std::size_t>(__builtin_popcountll(EscapedBytes(_mm512_loadu_si512(text + i), nullptr)));
+        escaped += static_cast<std::size_t>(__builtin_popcountll(EscapedBytes(_mm512_loadu_si512(text + i))));
     }
     for (; i < length; ++i) escaped += ScalarEscaped(text[i]);
     return length + 2 * escaped;
 }
 
+namespace {
+
+// A block is 63 bytes, three parts of 21. Each byte of a part gets three places in a vector
+// (63 of its 64): the byte as written ("%" when it is escaped), its high digit, its low digit.
+// The compress instruction keeps the first place of every byte and the two others of the
+// escaped ones.
+constexpr unsigned kPartBytes = 21;
+constexpr unsigned kParts = 3;
+constexpr unsigned kBlockBytes = kParts * kPartBytes;
+constexpr std::uint64_t kPartMask = (std::uint64_t{1} << kPartBytes) - 1;
+constexpr std::uint64_t kBlockMask = (std::uint64_t{1} << kBlockBytes) - 1;
+constexpr std::uint64_t kFirstPlaces = 0x1249249249249249ull;  // places 0, 3, 6 ... 60
+
+struct SpreadIndices {
+    unsigned char firstAndHigh[kParts][64];  // per part: the byte from `first`, the high digit from `high`
+    unsigned char low[kParts][64];           // per part: the low digit from `low`
+};
+
+constexpr SpreadIndices MakeSpreadIndices() {
+    SpreadIndices indices{};
+    for (unsigned part = 0; part < kParts; ++part) {
+        for (unsigned place = 0; place < 3 * kPartBytes; ++place) {
+            const unsigned byte = kPartBytes * part + place / 3;
+            indices.firstAndHigh[part][place] = static_cast<unsigned char>(place % 3 == 1 ? 64 + byte : byte);
+            indices.low[part][place] = static_cast<unsigned char>(byte);
+        }
+    }
+    return indices;
+}
+
+alignas(64) constexpr SpreadIndices kSpread = MakeSpreadIndices();
+alignas(64) constexpr char kHexDigits4[65] =
+    "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF";
+
+}  // namespace
+
 QS_AVX512_ENCODING std::size_t UrlEncodePrefix(const unsigned char* text, std::size_t length, char* out,
                                                char** outEnd) {
-    static const char kHexDigits[] = "0123456789ABCDEF";
-    alignas(64) static const unsigned char kIndices[64] = {
-        0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-        22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
-        44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
-    const __m512i indices = _mm512_load_si512(kIndices);
+    const __m512i hexDigits = _mm512_load_si512(kHexDigits4);
+    const __m512i nibble = _mm512_set1_epi8(0x0F);
     const __m512i plus = _mm512_set1_epi8('+');
+    const __m512i percent = _mm512_set1_epi8('%');
+    __m512i firstAndHigh[kParts], low[kParts];
+    for (unsigned part = 0; part < kParts; ++part) {
+        firstAndHigh[part] = _mm512_load_si512(kSpread.firstAndHigh[part]);
+        low[part] = _mm512_load_si512(kSpread.low[part]);
+    }
     std::size_t block = 0;
-    for (; block + 64 <= length; block += 64) {
+    for (; block + 64 <= length; block += kBlockBytes) {
         const __m512i bytes = _mm512_loadu_si512(text + block);
-        std::uint64_t spaces = 0;
-        std::uint64_t escaped = EscapedBytes(bytes, &spaces);
-        const __m512i translated = _mm512_mask_mov_epi8(bytes, spaces, plus);
-        _mm512_storeu_si512(out, translated);
-        std::size_t from = 0;  // the first byte of the block not written yet
-        for (; escaped != 0; escaped &= escaped - 1) {
-            const auto at = static_cast<std::size_t>(__builtin_ctzll(escaped));
-            out += at - from;
-            const unsigned char byte = text[block + at];
-            const char encoding[4] = {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F], 0};
-            std::memcpy(out, encoding, 4);
-            out += 3;
-            from = at + 1;
-            // The rest of the block, moved to start at `from`.
-            const __m512i shift = _mm512_add_epi8(indices, _mm512_set1_epi8(static_cast<char>(from)));
-            _mm512_storeu_si512(out, _mm512_maskz_permutexvar_epi8(~__mmask64{0}, shift, translated));
+        const std::uint64_t escaped = EscapedBytes(bytes) & kBlockMask;
+        const __m512i translated =
+            _mm512_mask_mov_epi8(bytes, _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(' ')), plus);
+        if (escaped == 0) {
+            _mm512_storeu_si512(out, translated);
+            out += kBlockBytes;
+            continue;
         }
-        out += 64 - from;
+        const __m512i first = _mm512_mask_mov_epi8(translated, escaped, percent);
+        const __m512i high = _mm512_shuffle_epi8(hexDigits, _mm512_and_si512(_mm512_srli_epi16(bytes, 4), nibble));
+        const __m512i lowDigits = _mm512_shuffle_epi8(hexDigits, _mm512_and_si512(bytes, nibble));
+        for (unsigned part = 0; part < kParts; ++part) {
+            const std::uint64_t partEscaped = (escaped >> (kPartBytes * part)) & kPartMask;
+            __m512i spread = _mm512_permutex2var_epi8(first, firstAndHigh[part], high);
+            spread = _mm512_mask_permutexvar_epi8(spread, kFirstPlaces << 2, low[part], lowDigits);
+            const std::uint64_t escapedFirsts = _pdep_u64(partEscaped, kFirstPlaces);
+            const std::uint64_t keep = kFirstPlaces | escapedFirsts << 1 | escapedFirsts << 2;
+            _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, spread));
+            out += kPartBytes + 2 * __builtin_popcountll(partEscaped);
+        }
     }
     *outEnd = out;
     return block;
