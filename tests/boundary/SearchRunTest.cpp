@@ -1,10 +1,8 @@
 // The sub-menu and the search run through the real library: what the host is asked, what
 // reaches the shell and the clipboard, and what is written into the host's buffers.
 #include <cstring>
-#include <memory>
 
-#include "host/DesktopRecorder.h"
-#include "tests/boundary/LoadedPlugin.h"
+#include "tests/boundary/HostedPlugin.h"
 
 namespace {
 
@@ -16,47 +14,8 @@ std::string Entry(const std::string& name, const std::string& title, const std::
     return "[SEARCH_" + name + "]\nfr_TITLE=" + title + "\nfr_URL=" + url + "\n" + keys;
 }
 
-class SearchRun : public LoadedPlugin {
-protected:
-    // Writes the configuration, loads the library, runs Init and starts recording the desktop.
-    const host::PluginExports& Start(const std::string& configuration) {
-        Folder().Write("Quickseek.ini", configuration);
-        const host::PluginExports& plugin = Load();
-        plugin.Init(0, 0);
-        recorder_ = std::make_unique<host::DesktopRecorder>(Library());
-        Host().ClearCalls();
-        return plugin;
-    }
-    void TearDown() override {
-        recorder_.reset();
-        LoadedPlugin::TearDown();
-    }
-    host::DesktopRecorder& Desktop() { return *recorder_; }
-    std::vector<std::string> Opened(std::size_t expected = 0) {
-        std::vector<std::string> files;
-        for (const host::ShellCall& call : recorder_->ShellCalls(expected)) files.push_back(call.file);
-        return files;
-    }
-
-    struct MenuItem {
-        bool exists;
-        QsBool enabled;
-        QsBool visible;
-        std::string caption;
-    };
-    MenuItem Describe(const host::PluginExports& plugin, std::int32_t index) {
-        MenuItem item{false, 0x77, 0x77, ""};
-        char caption[256];
-        std::memset(caption, 0x7A, sizeof caption);
-        caption[255] = '\0';
-        item.exists = plugin.DefinirUnSousMenu(index, &item.enabled, &item.visible, 0, caption) != 0;
-        item.caption = caption;
-        return item;
-    }
-
-private:
-    std::unique_ptr<host::DesktopRecorder> recorder_;
-};
+// The real library with a configuration, its desktop recorded.
+class SearchRun : public HostedPlugin {};
 
 }  // namespace
 
@@ -134,21 +93,21 @@ TEST_F(SearchRun, MenuItemsFollowThePatternOnlyWithCtrlMenuOn) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string("CTRLMENU=") + test.ctrlMenu + " selection=" + test.selection);
-        const host::PluginExports& plugin = Start(std::string("[OPTION]\nCTRLMENU=") + test.ctrlMenu + "\n" + entries);
+        Start(std::string("[OPTION]\nCTRLMENU=") + test.ctrlMenu + "\n" + entries);
         Host().selection = test.selection;
-        const MenuItem digits = Describe(plugin, 0), any = Describe(plugin, 1);
+        const MenuItem digits = Describe(0), any = Describe(1);
         EXPECT_TRUE(digits.exists && any.exists);
         EXPECT_EQ(digits.enabled, test.digitsEnabled);
         EXPECT_EQ(any.enabled, test.anyEnabled);
         EXPECT_EQ(digits.visible, 1);
         EXPECT_EQ(digits.caption, "Digits");
-        Unload();
+        Stop();
     }
 }
 
 TEST_F(SearchRun, NoSelectionDisablesEveryItemButKeepsItVisibleWithItsCaption) {
-    const host::PluginExports& plugin = Start(Entry("A", "Alpha"));
-    const MenuItem item = Describe(plugin, 0);
+    Start(Entry("A", "Alpha"));
+    const MenuItem item = Describe(0);
     EXPECT_TRUE(item.exists);
     EXPECT_EQ(item.enabled, 0);
     EXPECT_EQ(item.visible, 1);
@@ -175,7 +134,7 @@ TEST_F(SearchRun, RefusedAndEmptySelectionsSignalOnlyWithBeepOn) {
         EXPECT_EQ(Host().CountCalls("Beep"), expected) << "spaces only, trimmed to nothing";
         EXPECT_TRUE(Opened().empty());
         EXPECT_TRUE(Desktop().ClipboardTexts().empty());
-        Unload();
+        Stop();
     }
 }
 
@@ -188,7 +147,7 @@ TEST_F(SearchRun, ANegativeIndexReadsTheSelectionAndEndsWithoutEffect) {
     EXPECT_TRUE(Opened().empty());
     EXPECT_TRUE(Desktop().ClipboardTexts().empty());
 
-    const MenuItem item = Describe(plugin, -1);
+    const MenuItem item = Describe(-1);
     EXPECT_FALSE(item.exists);
     EXPECT_EQ(item.enabled, 0x77);
     EXPECT_EQ(item.visible, 0x77);
@@ -208,7 +167,7 @@ TEST_F(SearchRun, AnIndexPastTheEndIsRefusedWithoutReachingTheDesktop) {
 
     // Past the end the menu still reads the selection, and writes nothing.
     Host().ClearCalls();
-    const MenuItem item = Describe(plugin, 1);
+    const MenuItem item = Describe(1);
     EXPECT_FALSE(item.exists);
     EXPECT_EQ(item.enabled, 0x77);
     EXPECT_EQ(Host().CountCalls("TexteSelectionne"), 1);
