@@ -11,8 +11,8 @@
 // thread-end callback, which closes its handles, clears the slot and keeps the record for
 // reuse; the slot that this cleared is the library's and is freed, and so is the record, as
 // no reuse will come. Nothing in the DLL uses the thread library after DllMain's detach: the
-// destructors that follow only pass its fast paths. (What remains, a few hundred bytes per
-// load, is held by the library's static data, out of reach.)
+// destructors that follow only pass its fast paths. (The locks it made of the library's static
+// variables are destroyed after them: plugin/win32/ThreadLibraryStatics.cpp.)
 #include "platform/win32/ThreadLibraryRelease.h"
 
 #include <pthread.h>

@@ -5,6 +5,7 @@
 //
 // usage: soak CYCLES
 // Prints its figures; exits non-zero when a check fails.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,10 +23,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Growth allowed between the sample after the warm-up and the last one: far above what a
-// settled heap drifts by, far below what the smallest record lost per cycle adds up to.
+// Growth allowed between the sample after the warm-up and the last one: above what a settled
+// heap drifts by (some 30 KiB over 10,000 cycles natively, nothing under Wine), below what the
+// smallest block lost per cycle adds up to (a heap block takes 24 bytes or more).
 constexpr std::int64_t AllowedHandleGrowth = 16;
-constexpr std::int64_t AllowedMemoryGrowth = 4 << 20;
+std::int64_t AllowedMemoryGrowth(long measuredCycles) {
+    return std::max<std::int64_t>(64 << 10, 12 * static_cast<std::int64_t>(measuredCycles));
+}
 // A selection every item accepts: one word, digits only, an ISBN.
 const char* const Selection = "9783161484100";
 
@@ -126,7 +130,7 @@ void Soak(long cycles) {
     // A process always holds some handles and some private memory: nothing means no figure.
     if (start.handles <= 0 || start.privateBytes <= 0) Fail("the process's usage could not be sampled");
     if (end.handles - start.handles > AllowedHandleGrowth) Fail("handles grew");
-    if (end.privateBytes - start.privateBytes > AllowedMemoryGrowth) Fail("private memory grew");
+    if (end.privateBytes - start.privateBytes > AllowedMemoryGrowth(measured)) Fail("private memory grew");
 }
 
 // Words and spaces, then a date: every byte of it is read and matched.

@@ -1,6 +1,6 @@
 // What a load and an unload of the DLL leave in the host process: no thread-local storage slot
-// (a process has about a thousand, and a runtime that runs out of them ends the process) and
-// no handle.
+// (a process has about a thousand, and a runtime that runs out of them ends the process), no
+// handle and no block of memory.
 #include <windows.h>
 
 #include <vector>
@@ -28,6 +28,22 @@ int OpenHandles() {
     return count;
 }
 
+// The blocks in use in every heap of the process, the C runtime's among them.
+int HeapBlocksInUse() {
+    HANDLE heaps[64];
+    const DWORD count = GetProcessHeaps(64, heaps);
+    int blocks = 0;
+    for (DWORD i = 0; i < count && i < 64; ++i) {
+        PROCESS_HEAP_ENTRY entry{};
+        HeapLock(heaps[i]);
+        while (HeapWalk(heaps[i], &entry)) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++blocks;
+        }
+        HeapUnlock(heaps[i]);
+    }
+    return blocks;
+}
+
 }  // namespace
 
 class UnloadResources : public LoadedPlugin {
@@ -50,26 +66,29 @@ protected:
         plugin.OnGereRaccourci(0);
         if (failure) plugin.OnClicSousMenu(-1);  // an exception inside, caught at the export
         Unload();
+        Host().calls.clear();  // this program's record of the calls, not the library's memory
+    }
+
+    // Twenty cycles after two that set up what later ones share: as many free slots, as many
+    // open handles and, give or take the platform's caches, as many heap blocks as before.
+    void ExpectNothingLeftBehind(bool failure) {
+        Folder().Write("Quickseek.ini", "[SEARCH_A]\nfr_TITLE=A\nfr_URL=q=%1\nfr_NAVIGATOR=0\nfr_CLIPBOARD=0\n");
+        Cycle(failure);
+        Cycle(failure);
+        const int slots = FreeTlsSlots();
+        const int handles = OpenHandles();
+        const int blocks = HeapBlocksInUse();
+        constexpr int cycles = 20;
+        for (int i = 0; i < cycles; ++i) Cycle(failure);
+        EXPECT_EQ(FreeTlsSlots(), slots);
+        EXPECT_EQ(OpenHandles(), handles);
+        EXPECT_LT(HeapBlocksInUse() - blocks, cycles);  // fewer than one per cycle
     }
 };
 
-TEST_F(UnloadResources, LoadAndUnloadLeaveNoSlotAndNoHandleBehind) {
-    Folder().Write("Quickseek.ini", "[SEARCH_A]\nfr_TITLE=A\nfr_URL=q=%1\nfr_NAVIGATOR=0\nfr_CLIPBOARD=0\n");
-    Cycle(false);  // the first load may set up what later ones share
-    const int slots = FreeTlsSlots();
-    const int handles = OpenHandles();
-    for (int i = 0; i < 20; ++i) Cycle(false);
-    EXPECT_EQ(FreeTlsSlots(), slots);
-    EXPECT_EQ(OpenHandles(), handles);
-}
+TEST_F(UnloadResources, LoadAndUnloadLeaveNothingBehind) { ExpectNothingLeftBehind(false); }
 
-// A failure inside a call makes the unwinder set up thread-local data, whose lock (two
-// semaphores) the thread library keeps in a place nothing outside it reaches: those stay
-// behind, once per load that met such a failure. The slot does not.
-TEST_F(UnloadResources, AFailureInsideLeavesNoSlotBehind) {
-    Folder().Write("Quickseek.ini", "[SEARCH_A]\nfr_TITLE=A\nfr_URL=q=%1\nfr_NAVIGATOR=0\nfr_CLIPBOARD=0\n");
-    Cycle(true);
-    const int slots = FreeTlsSlots();
-    for (int i = 0; i < 20; ++i) Cycle(true);
-    EXPECT_EQ(FreeTlsSlots(), slots);
-}
+// A failure inside a call makes the runtime set up its thread-local data: a key of the thread
+// library, its table and its lock (two semaphores).
+TEST_F(UnloadResources, AFailureInsideLeavesNothingBehind) { ExpectNothingLeftBehind(true); }
+
