@@ -23,15 +23,6 @@
 #include <cstdlib>
 
 extern "C" {
-int __real_pthread_mutex_lock(pthread_mutex_t* mutex);
-int __real_pthread_mutex_trylock(pthread_mutex_t* mutex);
-int __real_pthread_mutex_timedlock(pthread_mutex_t* mutex, const struct timespec* deadline);
-int __real_pthread_rwlock_rdlock(pthread_rwlock_t* lock);
-int __real_pthread_rwlock_wrlock(pthread_rwlock_t* lock);
-int __real_pthread_rwlock_tryrdlock(pthread_rwlock_t* lock);
-int __real_pthread_rwlock_trywrlock(pthread_rwlock_t* lock);
-int __real_pthread_rwlock_timedrdlock(pthread_rwlock_t* lock, const struct timespec* deadline);
-int __real_pthread_rwlock_timedwrlock(pthread_rwlock_t* lock, const struct timespec* deadline);
 BOOL WINAPI DllMainCRTStartup(HANDLE instance, DWORD reason, LPVOID reserved);
 extern const char __ImageBase[];  // the start of the library's image: its DOS header
 // The thread library's table of key destructors (thread.c of winpthreads).
@@ -97,50 +88,29 @@ void GiveBackStatics() {
 
 extern "C" {
 
-int __wrap_pthread_mutex_lock(pthread_mutex_t* mutex) {
-    g_mutexes.NoteFirstUse(mutex);
-    return __real_pthread_mutex_lock(mutex);
-}
+// Each wrapped function notes the lock, then is the thread library's own (__real_...).
+#define QS_NOTE_THEN(function, notes, Lock)                                                        \
+    int __real_##function(Lock* lock);                                                             \
+    int __wrap_##function(Lock* lock) {                                                            \
+        notes.NoteFirstUse(lock);                                                                  \
+        return __real_##function(lock);                                                            \
+    }
+#define QS_NOTE_THEN_TIMED(function, notes, Lock)                                                  \
+    int __real_##function(Lock* lock, const struct timespec* deadline);                            \
+    int __wrap_##function(Lock* lock, const struct timespec* deadline) {                           \
+        notes.NoteFirstUse(lock);                                                                  \
+        return __real_##function(lock, deadline);                                                  \
+    }
 
-int __wrap_pthread_mutex_trylock(pthread_mutex_t* mutex) {
-    g_mutexes.NoteFirstUse(mutex);
-    return __real_pthread_mutex_trylock(mutex);
-}
-
-int __wrap_pthread_mutex_timedlock(pthread_mutex_t* mutex, const struct timespec* deadline) {
-    g_mutexes.NoteFirstUse(mutex);
-    return __real_pthread_mutex_timedlock(mutex, deadline);
-}
-
-int __wrap_pthread_rwlock_rdlock(pthread_rwlock_t* lock) {
-    g_readWriteLocks.NoteFirstUse(lock);
-    return __real_pthread_rwlock_rdlock(lock);
-}
-
-int __wrap_pthread_rwlock_wrlock(pthread_rwlock_t* lock) {
-    g_readWriteLocks.NoteFirstUse(lock);
-    return __real_pthread_rwlock_wrlock(lock);
-}
-
-int __wrap_pthread_rwlock_tryrdlock(pthread_rwlock_t* lock) {
-    g_readWriteLocks.NoteFirstUse(lock);
-    return __real_pthread_rwlock_tryrdlock(lock);
-}
-
-int __wrap_pthread_rwlock_trywrlock(pthread_rwlock_t* lock) {
-    g_readWriteLocks.NoteFirstUse(lock);
-    return __real_pthread_rwlock_trywrlock(lock);
-}
-
-int __wrap_pthread_rwlock_timedrdlock(pthread_rwlock_t* lock, const struct timespec* deadline) {
-    g_readWriteLocks.NoteFirstUse(lock);
-    return __real_pthread_rwlock_timedrdlock(lock, deadline);
-}
-
-int __wrap_pthread_rwlock_timedwrlock(pthread_rwlock_t* lock, const struct timespec* deadline) {
-    g_readWriteLocks.NoteFirstUse(lock);
-    return __real_pthread_rwlock_timedwrlock(lock, deadline);
-}
+QS_NOTE_THEN(pthread_mutex_lock, g_mutexes, pthread_mutex_t)
+QS_NOTE_THEN(pthread_mutex_trylock, g_mutexes, pthread_mutex_t)
+QS_NOTE_THEN_TIMED(pthread_mutex_timedlock, g_mutexes, pthread_mutex_t)
+QS_NOTE_THEN(pthread_rwlock_rdlock, g_readWriteLocks, pthread_rwlock_t)
+QS_NOTE_THEN(pthread_rwlock_wrlock, g_readWriteLocks, pthread_rwlock_t)
+QS_NOTE_THEN(pthread_rwlock_tryrdlock, g_readWriteLocks, pthread_rwlock_t)
+QS_NOTE_THEN(pthread_rwlock_trywrlock, g_readWriteLocks, pthread_rwlock_t)
+QS_NOTE_THEN_TIMED(pthread_rwlock_timedrdlock, g_readWriteLocks, pthread_rwlock_t)
+QS_NOTE_THEN_TIMED(pthread_rwlock_timedwrlock, g_readWriteLocks, pthread_rwlock_t)
 
 // The library's entry point: the runtime's own, then, when the host unloads the library (at
 // the end of the process, reserved is not null and nothing needs giving back), the statics.
