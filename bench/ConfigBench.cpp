@@ -15,8 +15,8 @@
 
 #include "config/Load.h"
 #include "config/PluginLocation.h"
-#include "plugin/DUnitExternal.h"
-#include "plugin/PluginBase.h"
+#include "hostapi/DUnitExternal.h"
+#include "state/PluginBase.h"
 
 // This program plays the host: the language the load asks for.
 QS_HOST_FUNCTION void QS_STDCALL CodeLangue(char* buffer) { std::memcpy(buffer, "EN", 3); }

@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include "bench/BenchText.h"
-#include "host/HostState.h"
-#include "host/PluginLibrary.h"
+#include "tools/host/HostState.h"
+#include "tools/host/PluginLibrary.h"
 
 namespace {
 

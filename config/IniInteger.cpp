@@ -2,23 +2,18 @@
 // (white space of every kind, octal, trailing text) and clamp instead of refusing.
 #include "config/IniInteger.h"
 
+#include "text/Hex.h"
+
 namespace qs {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 std::optional<std::uint32_t> ParseHex(std::string_view digits) {
     if (digits.empty()) return std::nullopt;
     std::uint32_t value = 0;
     int significant = 0;
     for (char c : digits) {
-        const int digit = HexDigit(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0) return std::nullopt;
         if (significant > 0 || digit != 0) ++significant;
         if (significant > 8) return std::nullopt;

@@ -9,7 +9,7 @@
 #include "config/PluginLocation.h"
 #include "platform/ModulePath.h"
 #include "platform/Profile.h"
-#include "plugin/PluginBase.h"
+#include "state/PluginBase.h"
 
 namespace qs {
 

@@ -7,7 +7,7 @@
 
 #include "config/EntryReader.h"
 #include "config/IniFile.h"
-#include "config/TableStructure.h"
+#include "state/TableStructure.h"
 
 namespace qs {
 

@@ -7,7 +7,7 @@
 #include "platform/CaseMapping.h"
 #include "platform/CodePage.h"
 #include "platform/ModulePath.h"
-#include "plugin/DUnitExternal.h"
+#include "hostapi/DUnitExternal.h"
 
 namespace qs {
 

@@ -14,7 +14,7 @@
 #include "config/IniFile.h"
 #include "config/Load.h"
 #include "platform/posix/ProfileContent.h"
-#include "plugin/PluginBase.h"
+#include "state/PluginBase.h"
 
 namespace {
 

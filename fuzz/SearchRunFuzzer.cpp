@@ -12,10 +12,10 @@
 #include <cstring>
 #include <string>
 
-#include "host/HostState.h"
+#include "tools/host/HostState.h"
 #include "identity/HostVersion.h"
-#include "plugin/Boundary.h"
-#include "plugin/PluginBase.h"
+#include "hostapi/Boundary.h"
+#include "state/PluginBase.h"
 
 extern "C" {
 QsBool OnClicSousMenu(std::int32_t Index);

@@ -1,7 +1,7 @@
 // The host's version against the oldest one supported.
 #include "identity/HostVersion.h"
 
-#include "plugin/DUnitExternal.h"
+#include "hostapi/DUnitExternal.h"
 
 namespace qs {
 

@@ -8,7 +8,7 @@
 #include "config/PluginLocation.h"
 #include "identity/BuiltInName.h"
 #include "platform/Profile.h"
-#include "plugin/PluginBase.h"
+#include "state/PluginBase.h"
 
 namespace qs {
 

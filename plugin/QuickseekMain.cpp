@@ -5,7 +5,7 @@
 #include "config/Load.h"
 #include "identity/PluginName.h"
 #include "identity/AboutBox.h"
-#include "plugin/Boundary.h"
+#include "hostapi/Boundary.h"
 #include "search/MenuItems.h"
 #include "search/SearchRun.h"
 #include "shortcut/Registration.h"

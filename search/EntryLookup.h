@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "plugin/PluginBase.h"
+#include "state/PluginBase.h"
 
 namespace qs {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "plugin/DUnitExternal.h"
+#include "hostapi/DUnitExternal.h"
 #include "search/EntryLookup.h"
 #include "search/QueryEncoding.h"
 #include "search/SelectionFilter.h"

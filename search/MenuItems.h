@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "plugin/Boundary.h"
+#include "hostapi/Boundary.h"
 
 namespace qs {
 // Writes the item's state and caption; true when the item exists.

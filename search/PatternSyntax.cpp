@@ -1,16 +1,9 @@
 // Escapes and literal bytes shared by the pattern translator and its bracket expressions.
 #include "search/PatternSyntax.h"
 
-namespace qs::pattern {
+#include "text/Hex.h"
 
-namespace {
-int HexValue(int c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-}  // namespace
+namespace qs::pattern {
 
 std::optional<unsigned char> ControlEscape(unsigned char letter) {
     switch (letter) {
@@ -29,7 +22,7 @@ std::optional<unsigned char> ReadHexEscape(PatternCursor& cursor) {
         cursor.Skip(1);
         unsigned value = 0;
         std::size_t digits = 0;
-        for (int digit; (digit = HexValue(cursor.Peek())) >= 0; ++digits) {
+        for (int digit; (digit = HexDigitValue(cursor.Peek())) >= 0; ++digits) {
             value = value * 16 + static_cast<unsigned>(digit);
             if (value > 0xFF) return std::nullopt;
             cursor.Skip(1);
@@ -38,8 +31,8 @@ std::optional<unsigned char> ReadHexEscape(PatternCursor& cursor) {
         cursor.Skip(1);
         return static_cast<unsigned char>(value);
     }
-    const int high = HexValue(cursor.Peek());
-    const int low = HexValue(cursor.Peek(1));
+    const int high = HexDigitValue(cursor.Peek());
+    const int low = HexDigitValue(cursor.Peek(1));
     if (high < 0 || low < 0) return std::nullopt;
     cursor.Skip(2);
     return static_cast<unsigned char>(high * 16 + low);
@@ -60,10 +53,9 @@ void AppendClassByte(std::string& out, unsigned char byte) {
         out += static_cast<char>(byte);
         return;
     }
-    static const char kHexDigits[] = "0123456789abcdef";
     out += "\\x{";
-    out += kHexDigits[byte >> 4];
-    out += kHexDigits[byte & 0x0F];
+    out += LowerHexDigit(byte >> 4);
+    out += LowerHexDigit(byte);
     out += '}';
 }
 

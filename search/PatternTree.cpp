@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "text/Hex.h"
+
 namespace qs::pattern {
 
 namespace {
@@ -14,13 +16,6 @@ using Layout = CharacterTableLayout;
 // ^ and $ under (?m), written whole by the translator.
 constexpr const char* kLineStart = "(?:\\A|(?<=\\n)|(?<=\\r)(?!\\n))";
 constexpr const char* kLineEnd = "(?:\\z|(?=\\r)|(?<!\\r)(?=\\n))";
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool IsAlphanumeric(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -132,8 +127,8 @@ private:
 
     // "{hh}" after "\x".
     bool ReadHexBraces(unsigned char& byte) {
-        if (Peek(0) != '{' || HexValue(Peek(1)) < 0 || HexValue(Peek(2)) < 0 || Peek(3) != '}') return false;
-        byte = static_cast<unsigned char>(HexValue(Peek(1)) * 16 + HexValue(Peek(2)));
+        if (Peek(0) != '{' || HexDigitValue(Peek(1)) < 0 || HexDigitValue(Peek(2)) < 0 || Peek(3) != '}') return false;
+        byte = static_cast<unsigned char>(HexDigitValue(Peek(1)) * 16 + HexDigitValue(Peek(2)));
         at_ += 4;
         return true;
     }

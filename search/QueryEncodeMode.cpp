@@ -1,7 +1,7 @@
 // The encoding an entry's mode selects for the query text.
 #include "search/QueryEncodeMode.h"
 
-#include "config/TableStructure.h"
+#include "state/TableStructure.h"
 #include "search/QueryEncoding.h"
 
 namespace qs {

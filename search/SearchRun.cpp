@@ -3,7 +3,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Shell.h"
-#include "plugin/DUnitExternal.h"
+#include "hostapi/DUnitExternal.h"
 #include "search/EntryLookup.h"
 #include "search/QueryEncodeMode.h"
 #include "search/QueryEncoding.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "plugin/DUnitExternal.h"
+#include "hostapi/DUnitExternal.h"
 
 namespace qs {
 

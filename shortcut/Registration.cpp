@@ -2,8 +2,8 @@
 #include "shortcut/Registration.h"
 
 #include "platform/ModuleHandle.h"
-#include "plugin/DUnitExternal.h"
-#include "plugin/PluginBase.h"
+#include "hostapi/DUnitExternal.h"
+#include "state/PluginBase.h"
 #include "shortcut/MyShortcut.h"
 
 namespace qs {

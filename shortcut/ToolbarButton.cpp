@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/IniFile.h"
-#include "plugin/PluginBase.h"
+#include "state/PluginBase.h"
 
 namespace qs {
 

@@ -3,7 +3,7 @@
 #include "platform/Clipboard.h"
 
 #include "platform/posix/ChildProcess.h"
-#include "search/QueryEncoding.h"
+#include "text/Windows1252.h"
 
 namespace qs {
 

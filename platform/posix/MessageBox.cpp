@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/posix/ChildProcess.h"
-#include "search/QueryEncoding.h"
+#include "text/Windows1252.h"
 
 namespace qs {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/DesktopRecorder.h"
+#include "tools/host/DesktopRecorder.h"
 #include "tests/boundary/LoadedPlugin.h"
 
 class HostedPlugin : public LoadedPlugin {

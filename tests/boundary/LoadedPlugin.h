@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "host/HostState.h"
-#include "host/PluginLibrary.h"
+#include "tools/host/HostState.h"
+#include "tools/host/PluginLibrary.h"
 #include "tests/support/PluginFolder.h"
 
 class LoadedPlugin : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "host/DesktopRecorder.h"
+#include "tools/host/DesktopRecorder.h"
 #include "tests/boundary/LoadedPlugin.h"
 #include "tests/support/SampleConfiguration.h"
 

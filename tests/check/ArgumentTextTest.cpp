@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "tools/cli/ArgumentText.h"
+#include "text/Windows1252.h"
 
 namespace {
 
 using qs::cli::SelectionFromArgument;
-using qs::cli::Utf8ToCp1252;
+using qs::Utf8ToCp1252;
 
 TEST(ArgumentText, EscapesGiveTheirByte) {
     const struct {

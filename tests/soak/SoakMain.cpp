@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench/HostileCorpus.h"
-#include "host/HostState.h"
-#include "host/PluginLibrary.h"
+#include "tools/host/HostState.h"
+#include "tools/host/PluginLibrary.h"
 #include "tests/soak/ProcessUsage.h"
 #include "tests/soak/QuietDesktop.h"
 #include "tests/support/PluginFolder.h"

@@ -1,7 +1,7 @@
 // The host's version against the oldest supported one, asked of the test host in process.
 #include <gtest/gtest.h>
 
-#include "host/HostState.h"
+#include "tools/host/HostState.h"
 #include "identity/HostVersion.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "config/Load.h"
 #include "config/LoadObserver.h"
-#include "plugin/PluginBase.h"
+#include "state/PluginBase.h"
 #include "tests/support/PluginFolder.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "config/Load.h"
-#include "host/HostState.h"
-#include "plugin/PluginBase.h"
+#include "tools/host/HostState.h"
+#include "state/PluginBase.h"
 #include "tests/support/PluginFolder.h"
 
 namespace {

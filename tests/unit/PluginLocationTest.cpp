@@ -4,7 +4,7 @@
 #include <string>
 
 #include "config/PluginLocation.h"
-#include "host/HostState.h"
+#include "tools/host/HostState.h"
 #include "platform/ModulePath.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "plugin/PluginBase.h"
+#include "state/PluginBase.h"
 
 TEST(PluginState, HoldsItsBuiltInValuesAtLoad) {
     qs::ResetState();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "config/TableStructure.h"
+#include "state/TableStructure.h"
 
 namespace qs::check {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "plugin/DUnitExternal.h"
+#include "hostapi/DUnitExternal.h"
 #include "tools/check/TryRun.h"
 
 namespace {

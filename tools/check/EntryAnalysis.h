@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "plugin/PluginBase.h"
+#include "state/PluginBase.h"
 #include "tools/check/CheckContext.h"
 #include "tools/check/LoadRecord.h"
 

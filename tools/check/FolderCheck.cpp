@@ -14,7 +14,7 @@
 #include "identity/BuiltInName.h"
 #include "platform/ModulePath.h"
 #include "platform/Profile.h"
-#include "plugin/PluginBase.h"
+#include "state/PluginBase.h"
 #include "tools/check/ButtonAnalysis.h"
 #include "tools/check/CheckContext.h"
 #include "tools/check/EntryAnalysis.h"

@@ -1,7 +1,8 @@
 // The report for tools: one JSON object with the same content as the text.
 #include <sstream>
 
-#include "search/QueryEncoding.h"
+#include "text/Hex.h"
+#include "text/Windows1252.h"
 #include "tools/check/Console.h"
 #include "tools/check/ReportWriters.h"
 
@@ -19,10 +20,9 @@ public:
                 out += '\\';
                 out += static_cast<char>(c);
             } else if (c < 0x20 || c == 0x7F) {
-                static const char hex[] = "0123456789abcdef";
                 out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 15];
+                out += LowerHexDigit(c >> 4);
+                out += LowerHexDigit(c);
             } else {
                 out += static_cast<char>(c);
             }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/LoadObserver.h"
-#include "plugin/PluginBase.h"
+#include "state/PluginBase.h"
 
 namespace qs::check {
 

@@ -3,7 +3,8 @@
 // the try, and the problems, each with its file, line, section and key.
 #include <sstream>
 
-#include "search/QueryEncoding.h"
+#include "text/Hex.h"
+#include "text/Windows1252.h"
 #include "tools/check/Console.h"
 #include "tools/check/ReportWriters.h"
 #include "tools/check/Wording.h"
@@ -17,10 +18,9 @@ std::string Shown(const std::string& text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         if (c < 0x20 || c == 0x7F) {
-            static const char hex[] = "0123456789ABCDEF";
             out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
+            out += UpperHexDigit(c >> 4);
+            out += UpperHexDigit(c);
         } else {
             out += static_cast<char>(c);
         }

@@ -3,7 +3,7 @@
 // pattern, clipboard copy before any encoding, encoding by the entry's mode, "%1" replaced.
 #include "tools/check/TryRun.h"
 
-#include "plugin/PluginBase.h"
+#include "state/PluginBase.h"
 #include "search/MenuItems.h"
 #include "search/QueryEncodeMode.h"
 #include "search/QueryEncoding.h"

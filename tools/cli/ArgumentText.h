@@ -16,8 +16,4 @@ std::optional<std::string> SelectionFromArgument(const std::string& argument, st
 // is taken as the bytes it is.
 std::optional<std::string> ArgumentToCp1252(const std::string& argument, std::string* error);
 
-// UTF-8 to Windows-1252; none, with a message, for invalid UTF-8 or a character outside the code page.
-std::optional<std::string> Utf8ToCp1252(const std::string& utf8, std::string* error);
-bool IsUtf8(const std::string& text);
-
 }  // namespace qs::cli

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "host/PluginLibrary.h"
+#include "tools/host/PluginLibrary.h"
 
 namespace qs_test {
 

@@ -2,7 +2,7 @@
 // shown without activation.
 #include <memory>
 
-#include "host/DesktopRecorder.h"
+#include "tools/host/DesktopRecorder.h"
 #include "tests/boundary/LoadedPlugin.h"
 
 using ShellCallArguments = LoadedPlugin;

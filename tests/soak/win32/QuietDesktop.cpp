@@ -1,7 +1,7 @@
 // Windows: the library's shell and clipboard imports go to the test host's recorder.
 #include "tests/soak/QuietDesktop.h"
 
-#include "host/DesktopRecorder.h"
+#include "tools/host/DesktopRecorder.h"
 
 namespace qs_soak {
 

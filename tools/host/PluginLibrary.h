@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "plugin/Boundary.h"
+#include "hostapi/Boundary.h"
 
 namespace host {
 

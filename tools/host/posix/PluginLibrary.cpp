@@ -1,5 +1,5 @@
 // Loading the plug-in with the dynamic loader; its host functions resolve against this program.
-#include "host/PluginLibrary.h"
+#include "tools/host/PluginLibrary.h"
 
 #include <dlfcn.h>
 

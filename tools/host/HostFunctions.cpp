@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/HostState.h"
-#include "plugin/DUnitExternal.h"
+#include "tools/host/HostState.h"
+#include "hostapi/DUnitExternal.h"
 
 using host::Script;
 

@@ -1,6 +1,6 @@
 // Outside Windows: recorder scripts stand in for the browser and the clipboard tools. Each
 // call leaves one file, named by the time of the call, in a private folder.
-#include "host/DesktopRecorder.h"
+#include "tools/host/DesktopRecorder.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "search/QueryEncoding.h"
+#include "text/Windows1252.h"
 
 namespace host {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "host/DesktopRecorder.h"
-#include "host/HostState.h"
-#include "host/PluginLibrary.h"
+#include "tools/host/DesktopRecorder.h"
+#include "tools/host/HostState.h"
+#include "tools/host/PluginLibrary.h"
 #include "tools/cli/ArgumentText.h"
 
 namespace {

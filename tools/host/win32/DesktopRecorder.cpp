@@ -1,11 +1,11 @@
 // Windows: recorders put into the plug-in library's import table.
-#include "host/DesktopRecorder.h"
+#include "tools/host/DesktopRecorder.h"
 
 #include <windows.h>
 
 #include <cstring>
 
-#include "host/PluginLibrary.h"
+#include "tools/host/PluginLibrary.h"
 
 namespace host {
 

@@ -1,5 +1,5 @@
 // The test host's scriptable state.
-#include "host/HostState.h"
+#include "tools/host/HostState.h"
 
 namespace host {
 

@@ -1,5 +1,5 @@
 // The module state and its release at unload.
-#include "plugin/PluginBase.h"
+#include "state/PluginBase.h"
 
 namespace qs {
 

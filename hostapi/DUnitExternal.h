@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "plugin/Boundary.h"
+#include "hostapi/Boundary.h"
 
 #if defined(_WIN32)
 // Plain declarations: the plug-in binds them to the import library's thunks, a program that

@@ -1,5 +1,5 @@
 // Resolution of the eight exports, common to both platforms.
-#include "host/PluginLibrary.h"
+#include "tools/host/PluginLibrary.h"
 
 namespace host {
 

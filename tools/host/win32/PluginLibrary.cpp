@@ -1,5 +1,5 @@
 // Loading the plug-in with the Windows loader.
-#include "host/PluginLibrary.h"
+#include "tools/host/PluginLibrary.h"
 
 #include <windows.h>
 

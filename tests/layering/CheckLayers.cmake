@@ -1,0 +1,53 @@
+# Holds the source tree to its layers: a file of the product includes only its own folder and
+# the folders its layer may use. Run as: cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake
+#
+# The layers, bottom to top. A top-level folder may include itself and the folders listed
+# for it; everything else (an edge that points up, or sideways between the subsystems) fails.
+set(allowed_text     "")
+set(allowed_platform "text")
+set(allowed_hostapi  "")
+set(allowed_state    "text")
+set(allowed_config   "text;platform;hostapi;state")
+set(allowed_search   "text;platform;hostapi;state;config")
+set(allowed_shortcut "text;platform;hostapi;state;config")
+set(allowed_identity "text;platform;hostapi;state;config")
+set(allowed_plugin   "text;platform;hostapi;state;config;search;shortcut;identity")
+set(allowed_tools    "text;platform;hostapi;state;config;search;shortcut;identity;plugin")
+set(layers text platform hostapi state config search shortcut identity plugin tools)
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+
+set(violations "")
+set(file_count 0)
+foreach(layer IN LISTS layers)
+  file(GLOB_RECURSE sources LIST_DIRECTORIES false RELATIVE "${SOURCE_DIR}"
+       "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp" "${SOURCE_DIR}/${layer}/*.rc")
+  foreach(source IN LISTS sources)
+    math(EXPR file_count "${file_count} + 1")
+    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"/]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"/]+)/.*$" "\\1" target "${line}")
+      if(target STREQUAL layer)
+        continue()
+      endif()
+      list(FIND layers "${target}" known)
+      list(FIND allowed_${layer} "${target}" permitted)
+      if(known EQUAL -1)
+        list(APPEND violations "${source}: includes \"${target}/...\", a folder that is no layer")
+      elseif(permitted EQUAL -1)
+        list(APPEND violations "${source}: ${layer}/ may not include ${target}/ (${line})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(file_count EQUAL 0)
+  message(FATAL_ERROR "no product sources found under ${SOURCE_DIR}")
+endif()
+if(violations)
+  list(JOIN violations "\n  " text)
+  message(FATAL_ERROR "include edges against the layers:\n  ${text}")
+endif()
+message(STATUS "${file_count} files, every include points down")
