@@ -1,9 +1,6 @@
 // The display name: built in, or replaced per interface language by "Quickseek.ini".
 #include "identity/PluginName.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "config/IniFile.h"
 #include "config/PluginLocation.h"
 #include "identity/BuiltInName.h"
@@ -17,7 +14,7 @@ namespace {
 constexpr std::size_t MaxNameLength = 2047;
 }  // namespace
 
-bool CopyPluginName(char* name, std::int32_t* length) {
+std::string_view DeterminePluginName() {
     PluginState& state = State();
     // Every call starts again, so an edit of the file shows at the next call.
     state.PluginName = UnscrambleName(BuiltInName);
@@ -27,13 +24,7 @@ bool CopyPluginName(char* name, std::int32_t* length) {
         const IniFile file(state.IniPath);
         state.PluginName = file.ReadText("DESCRIPTION", LanguageCode() + "_NAME", state.PluginName);
     }
-    if (state.PluginName.empty()) return false;
-
-    const std::size_t count = std::min(state.PluginName.size(), MaxNameLength);
-    std::memcpy(name, state.PluginName.data(), count);
-    name[count] = '\0';
-    *length = static_cast<std::int32_t>(count);
-    return true;
+    return std::string_view(state.PluginName).substr(0, MaxNameLength);
 }
 
 }  // namespace qs

@@ -1,10 +1,10 @@
 // The display name the host shows for the plug-in.
 #pragma once
-#include <cstdint>
+#include <string_view>
 
 namespace qs {
-// Determines the name afresh (the built-in one, or the localized one of "Quickseek.ini") and
-// copies it with its zero and its length when it is not empty; true when it did. The host's
-// buffer and length are left as they were otherwise.
-bool CopyPluginName(char* name, std::int32_t* length);
+// Determines the name afresh (the built-in one, or the localized one of "Quickseek.ini"),
+// cut to the longest value the configuration can give, for which the host's buffer is made.
+// Empty: the plug-in has no name. Held by the module state until the next call.
+std::string_view DeterminePluginName();
 }

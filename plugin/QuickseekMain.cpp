@@ -1,17 +1,28 @@
-// The eight exports. Each one only converts the host's arguments and calls the subsystem
-// that does the work; nothing thrown inside ever crosses into the host.
+// The eight exports. Each one calls the subsystem that does the work and writes its answer
+// into the host's out-arguments; nothing thrown inside ever crosses into the host.
 #include <cstdint>
+#include <cstring>
 
 #include "config/Load.h"
-#include "identity/PluginName.h"
-#include "identity/AboutBox.h"
 #include "hostapi/Boundary.h"
+#include "identity/AboutBox.h"
+#include "identity/PluginName.h"
 #include "search/MenuItems.h"
 #include "search/SearchRun.h"
 #include "shortcut/Registration.h"
 #include "shortcut/ToolbarButton.h"
 
 using std::int32_t;
+
+namespace {
+
+// The host's buffers come without a size; the subsystems bound what goes into them.
+void CopyText(std::string_view text, char* buffer) {
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+}
+
+}  // namespace
 
 QS_EXPORT QsBool QS_STDCALL OnClicSousMenu(int32_t Index) {
     try {
@@ -24,7 +35,12 @@ QS_EXPORT QsBool QS_STDCALL OnClicSousMenu(int32_t Index) {
 QS_EXPORT QsBool QS_STDCALL DefinirUnSousMenu(int32_t Index, QsBool* Enabled, QsBool* Visible,
                                               int32_t /*Reserved*/, char* Caption) {
     try {
-        return ToQsBool(qs::DescribeMenuItem(Index, Enabled, Visible, Caption));
+        const std::optional<qs::MenuItem> item = qs::DescribeMenuItem(Index);
+        if (!item) return QsFalse;
+        *Enabled = ToQsBool(item->enabled);
+        *Visible = QsTrue;
+        CopyText(item->caption, Caption);
+        return QsTrue;
     } catch (...) {
         return QsFalse;
     }
@@ -34,7 +50,13 @@ QS_EXPORT QsBool QS_STDCALL AjouterBoutonRaccourciMenu(int32_t place, int32_t* i
                                                        char* bitmapFileName, int32_t* position,
                                                        int32_t* entryCount) {
     try {
-        return ToQsBool(qs::DescribeToolbarButton(place, iconNumber, bitmapFileName, position, entryCount));
+        const qs::ToolbarButton button = qs::DescribeToolbarButton(place);
+        *iconNumber = button.iconNumber;
+        if (!button.wanted) return QsFalse;
+        *position = button.position;
+        CopyText(qs::ToolbarBitmapFileName, bitmapFileName);
+        *entryCount = button.entryCount;
+        return QsTrue;
     } catch (...) {
         return QsFalse;
     }
@@ -57,7 +79,11 @@ QS_EXPORT void QS_STDCALL ShowInformation() {
 
 QS_EXPORT QsBool QS_STDCALL NomPlugin(char* name, int32_t* length) {
     try {
-        return ToQsBool(qs::CopyPluginName(name, length));
+        const std::string_view text = qs::DeterminePluginName();
+        if (text.empty()) return QsFalse;
+        CopyText(text, name);
+        *length = static_cast<int32_t>(text.size());
+        return QsTrue;
     } catch (...) {
         return QsFalse;
     }

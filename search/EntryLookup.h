@@ -9,8 +9,7 @@ namespace qs {
 // The number of entries; 0 while Init has not created the list.
 std::size_t CountEntries(const PluginState& state);
 
-// The entry at the index, or null for an index at or beyond the end. A negative index is not
-// an item number at all and throws std::out_of_range.
+// The entry at the index; null for a negative index or one at or beyond the end.
 const TSearchEntry* EntryAt(const PluginState& state, std::int32_t index);
 
 }  // namespace qs

@@ -1,11 +1,11 @@
-// Substring search by two of the literal's bytes: the text is compared 64, 32 or 16 bytes at
-// a time with the two bytes of the literal that are least likely in ordinary text, each at its
-// offset, and only where both agree is the whole literal compared. Ordinary text rarely holds
-// the pair, so the search runs at nearly the speed of reading the text.
+// Substring search by two of the literal's bytes: the text is compared 16 bytes at a time with
+// the two bytes of the literal that are least likely in ordinary text, each at its offset, and
+// only where both agree is the whole literal compared. Ordinary text rarely holds the pair, so
+// the search runs at nearly the speed of reading the text.
 //
-// The vector code is for x86 processors (the platform of the plug-in), chosen at run time by
-// what the processor offers; elsewhere, and for what is left at the end of the text, a plain
-// search serves.
+// The scan uses SSE2, which every x86 processor that runs a current Windows has; the check at
+// run time keeps an older one (or another architecture) on the plain search, which also takes
+// what is left at the end of the text.
 #include "search/LiteralSearch.h"
 
 #include <algorithm>
@@ -66,57 +66,12 @@ bool ContainsFrom(const std::string& text, const std::string& literal, std::size
 
 #if QS_X86_VECTORS
 
-// Each finds the first block of start positions, from `start` on, where both probe bytes
-// agree somewhere, and sets bit i of `candidates` for start position block + i; it returns the
-// block, or the first start position it left to the caller when it found none. Nothing is
-// called inside the loops, so the compares stay in registers.
-using BlockScan = std::size_t (*)(const char* data, std::size_t start, std::size_t end, const std::string& literal,
-                                  Probe probe, unsigned long long* candidates);
-
-#if defined(__x86_64__)
-__attribute__((target("avx512bw"))) std::size_t ScanAvx512(const char* data, std::size_t start, std::size_t end,
-                                                            const std::string& literal, Probe probe,
-                                                            unsigned long long* candidates) {
-    const __m512i first = _mm512_set1_epi8(literal[probe.first]);
-    const __m512i second = _mm512_set1_epi8(literal[probe.second]);
-    for (std::size_t s = start; s + 64 <= end; s += 64) {
-        const __m512i a = _mm512_loadu_si512(data + s + probe.first);
-        const __m512i b = _mm512_loadu_si512(data + s + probe.second);
-        const __mmask64 mask = _mm512_mask_cmpeq_epi8_mask(_mm512_cmpeq_epi8_mask(a, first), b, second);
-        if (mask != 0) {
-            *candidates = mask;
-            return s;
-        }
-        start = s + 64;
-    }
-    *candidates = 0;
-    return start;
-}
-#endif
-
-__attribute__((target("avx2"))) std::size_t ScanAvx2(const char* data, std::size_t start, std::size_t end,
-                                                      const std::string& literal, Probe probe,
-                                                      unsigned long long* candidates) {
-    const __m256i first = _mm256_set1_epi8(literal[probe.first]);
-    const __m256i second = _mm256_set1_epi8(literal[probe.second]);
-    for (std::size_t s = start; s + 32 <= end; s += 32) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + s + probe.first));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + s + probe.second));
-        const auto mask = static_cast<unsigned>(
-            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, second))));
-        if (mask != 0) {
-            *candidates = mask;
-            return s;
-        }
-        start = s + 32;
-    }
-    *candidates = 0;
-    return start;
-}
-
-__attribute__((target("sse2"))) std::size_t ScanSse2(const char* data, std::size_t start, std::size_t end,
-                                                      const std::string& literal, Probe probe,
-                                                      unsigned long long* candidates) {
+// The first block of 16 start positions, from `start` on, where both probe bytes agree
+// somewhere; bit i of *candidates is set for start position block + i. Without one, the first
+// start position left to the caller and no candidates. Nothing is called inside the loop, so
+// the compares stay in registers.
+__attribute__((target("sse2"))) std::size_t ScanBlocks(const char* data, std::size_t start, std::size_t end,
+                                                        const std::string& literal, Probe probe, unsigned* candidates) {
     const __m128i first = _mm_set1_epi8(literal[probe.first]);
     const __m128i second = _mm_set1_epi8(literal[probe.second]);
     for (std::size_t s = start; s + 16 <= end; s += 16) {
@@ -134,19 +89,9 @@ __attribute__((target("sse2"))) std::size_t ScanSse2(const char* data, std::size
     return start;
 }
 
-struct VectorScan {
-    BlockScan scan;
-    std::size_t width;  // start positions per block
-};
-
-VectorScan FastestScan() {
+bool HasSse2() {
     __builtin_cpu_init();
-#if defined(__x86_64__)
-    if (__builtin_cpu_supports("avx512bw")) return {ScanAvx512, 64};
-#endif
-    if (__builtin_cpu_supports("avx2")) return {ScanAvx2, 32};
-    if (__builtin_cpu_supports("sse2")) return {ScanSse2, 16};
-    return {nullptr, 0};
+    return __builtin_cpu_supports("sse2");
 }
 
 #endif
@@ -158,20 +103,20 @@ bool ContainsLiteral(const std::string& text, const std::string& literal) {
     if (literal.size() > text.size()) return false;
     if (literal.size() == 1) return std::memchr(text.data(), literal[0], text.size()) != nullptr;
 #if QS_X86_VECTORS
-    const VectorScan vector = FastestScan();
-    if (vector.scan != nullptr) {
+    static const bool sse2 = HasSse2();
+    if (sse2) {
         const Probe probe = ChooseProbe(literal);
         // Start positions s with s + literal.size() <= text.size().
         const std::size_t end = text.size() - literal.size() + 1;
         std::size_t start = 0;
         for (;;) {
-            unsigned long long candidates = 0;
-            const std::size_t block = vector.scan(text.data(), start, end, literal, probe, &candidates);
+            unsigned candidates = 0;
+            const std::size_t block = ScanBlocks(text.data(), start, end, literal, probe, &candidates);
             if (candidates == 0) return ContainsFrom(text, literal, block);
             for (; candidates != 0; candidates &= candidates - 1) {
-                if (MatchesAt(text.data() + block + __builtin_ctzll(candidates), literal)) return true;
+                if (MatchesAt(text.data() + block + __builtin_ctz(candidates), literal)) return true;
             }
-            start = block + vector.width;
+            start = block + 16;
         }
     }
 #endif

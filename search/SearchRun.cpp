@@ -32,6 +32,31 @@ void SignalFailure(const PluginState& state) {
 
 }  // namespace
 
+SearchSteps PlanSearch(const TCurrentEntry& entry, std::string selection) {
+    SearchSteps steps;
+    steps.query = entry.Trim ? TrimSpaces(std::move(selection)) : std::move(selection);
+    // The host reported a length above 0 for a run to get here; a selection of spaces only
+    // then trims to nothing, which the pattern test sees as any other text.
+    steps.accepted = SelectionMatches(entry.RegExp, steps.query);
+    if (!steps.accepted) return steps;
+    steps.copies = entry.Clipboard;
+    steps.opens = entry.Navigator;
+    return steps;
+}
+
+std::string SearchAddress(const TCurrentEntry& entry, const std::string& query) {
+    return InsertQuery(entry.Url, EncodeQuery(query, entry.Encode));
+}
+
+void CopyToCurrentEntry(const TSearchEntry& entry, TCurrentEntry& current) {
+    current.Url = entry.Url.Str();
+    current.Encode = entry.Encode;
+    current.Navigator = entry.Navigator;
+    current.Clipboard = entry.Clipboard;
+    current.Trim = entry.Trim;
+    current.RegExp = entry.RegExp.Str();
+}
+
 void RunSearch(std::int32_t index) {
     PluginState& state = State();
     if (state.SearchBusy) {
@@ -47,8 +72,9 @@ void RunSearch(std::int32_t index) {
     }
     std::string text = ReadSelection(length);
 
-    // Before Init there is no item at all: the run ends without effect.
-    if (!state.SearchEntries) return;
+    // Before Init there is no item at all, and a negative number names none: the run ends
+    // without effect.
+    if (!state.SearchEntries || index < 0) return;
     const TSearchEntry* entry = EntryAt(state, index);
     // An item number past the end names no search: refused like a selection the entry
     // refuses, rather than run with whatever an earlier run left in CurrentEntry.
@@ -56,22 +82,17 @@ void RunSearch(std::int32_t index) {
         SignalFailure(state);
         return;
     }
-    TCurrentEntry& current = state.CurrentEntry;
-    current.Url = entry->Url.Str();
-    current.Encode = entry->Encode;
-    current.Navigator = entry->Navigator;
-    current.Clipboard = entry->Clipboard;
-    current.Trim = entry->Trim;
-    current.RegExp = entry->RegExp.Str();
+    CopyToCurrentEntry(*entry, state.CurrentEntry);
 
-    if (current.Trim) text = TrimSpaces(std::move(text));
-    if (!SelectionMatches(current.RegExp, text)) {
+    const SearchSteps steps = PlanSearch(state.CurrentEntry, std::move(text));
+    if (!steps.accepted) {
         SignalFailure(state);
         return;
     }
-    if (current.Clipboard) CopyToClipboard(text);
-    const std::string address = InsertQuery(current.Url, EncodeQuery(text, current.Encode));
-    if (current.Navigator) OpenAddress(address);
+    // The copy comes before the encoding: a text too large to encode is still copied.
+    if (steps.copies) CopyToClipboard(steps.query);
+    const std::string address = SearchAddress(state.CurrentEntry, steps.query);
+    if (steps.opens) OpenAddress(address);
 }
 
 }  // namespace qs

@@ -1,7 +1,6 @@
 // The toolbar button: the "Button<place>" section of the configuration file named last.
 #include "shortcut/ToolbarButton.h"
 
-#include <cstring>
 #include <string>
 
 #include "config/IniFile.h"
@@ -10,14 +9,12 @@
 namespace qs {
 
 namespace {
-constexpr char BitmapFileName[] = "Quickseek.bmp";
 constexpr std::int32_t DefaultPosition = 100;
 constexpr std::int32_t DefaultIconNumber = -1;
 constexpr std::int32_t PlaceWithButtonByDefault = 2;
 }  // namespace
 
-bool DescribeToolbarButton(std::int32_t place, std::int32_t* iconNumber, char* bitmapFileName,
-                           std::int32_t* position, std::int32_t* entryCount) {
+ToolbarButton DescribeToolbarButton(std::int32_t place) {
     // Read afresh at every call: which file IniPath names depends on whether Init or NomPlugin
     // ran last, and the file may have changed since.
     const IniFile file(State().IniPath);
@@ -32,15 +29,13 @@ bool DescribeToolbarButton(std::int32_t place, std::int32_t* iconNumber, char* b
         return hasFile ? file.ReadInt(section, key, byDefault) : byDefault;
     };
 
-    if (!readBool("iLieu", place == PlaceWithButtonByDefault)) {
-        *iconNumber = 0;
-        return false;
-    }
-    *position = readInt("iPosition", DefaultPosition);
-    *iconNumber = readInt("iNumIcone", DefaultIconNumber);
-    std::memcpy(bitmapFileName, BitmapFileName, sizeof BitmapFileName);
-    *entryCount = State().EntryCount;
-    return true;
+    ToolbarButton button;
+    if (!readBool("iLieu", place == PlaceWithButtonByDefault)) return button;
+    button.wanted = true;
+    button.position = readInt("iPosition", DefaultPosition);
+    button.iconNumber = readInt("iNumIcone", DefaultIconNumber);
+    button.entryCount = State().EntryCount;
+    return button;
 }
 
 }  // namespace qs

@@ -1,13 +1,11 @@
 // The enabled state comes from the plug-in's own DescribeMenuItem, asking the checker's host
-// for the selection. The address and the clipboard text follow the search run's steps: trim,
-// pattern, clipboard copy before any encoding, encoding by the entry's mode, "%1" replaced.
+// for the selection; the query, the clipboard text and the address from the search run's own
+// steps (PlanSearch, SearchAddress).
 #include "tools/check/TryRun.h"
 
 #include "state/PluginBase.h"
 #include "search/MenuItems.h"
-#include "search/QueryEncodeMode.h"
-#include "search/QueryEncoding.h"
-#include "search/SelectionFilter.h"
+#include "search/SearchRun.h"
 
 namespace qs::check {
 
@@ -20,21 +18,21 @@ std::vector<TryItem> TryEntries(const std::optional<std::string>& selection) {
         const TSearchEntry& entry = state.SearchEntries->at(position);
         TryItem item;
         item.position = position;
-        QsBool enabled = QsFalse, visible = QsFalse;
-        char caption[TitleCapacity + 1] = {};
-        DescribeMenuItem(static_cast<std::int32_t>(position), &enabled, &visible, caption);
-        item.enabled = enabled != QsFalse;
+        const std::optional<MenuItem> menuItem = DescribeMenuItem(static_cast<std::int32_t>(position));
+        item.enabled = menuItem && menuItem->enabled;
 
         // A run reads the selection up to its first zero byte.
-        std::string text = selection ? selection->substr(0, selection->find('\0')) : std::string();
-        if (entry.Trim) text = TrimSpaces(std::move(text));
-        item.query = text;
-        item.accepted = selection && !selection->empty() && SelectionMatches(entry.RegExp.Str(), text);
+        TCurrentEntry current;
+        CopyToCurrentEntry(entry, current);
+        const std::string text = selection ? selection->substr(0, selection->find('\0')) : std::string();
+        const SearchSteps steps = PlanSearch(current, text);
+        item.query = steps.query;
+        item.accepted = selection && !selection->empty() && steps.accepted;
         item.beeps = !item.accepted && state.PluginOptions.BeepOnFailure;
         if (item.accepted) {
-            item.copies = entry.Clipboard;
-            item.address = InsertQuery(entry.Url.Str(), EncodeQuery(text, entry.Encode));
-            item.opens = entry.Navigator;
+            item.copies = steps.copies;
+            item.address = SearchAddress(current, steps.query);
+            item.opens = steps.opens;
         }
         items.push_back(std::move(item));
     }
