@@ -34,11 +34,6 @@ void ForEachCharacter(const std::string& text, const PathRules& rules, Visit vis
 
 PathRules SystemPathRules() { return PathRules{PathSeparator(), DriveColonEndsFolder(), &IsLeadByte}; }
 
-std::string StripTrailingBackslashes(std::string text) {
-    while (!text.empty() && text.back() == '\\') text.pop_back();
-    return text;
-}
-
 std::string StripTrailingSeparators(std::string text, const PathRules& rules) {
     std::size_t runStart = npos;
     ForEachCharacter(text, rules, [&](std::size_t at, bool single) {

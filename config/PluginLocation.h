@@ -23,8 +23,6 @@ constexpr PathRules WindowsPathRules{'\\', true, nullptr};
 // The rules of the system we run on, with its code page.
 PathRules SystemPathRules();
 
-// The text without its trailing "\" bytes, byte by byte.
-std::string StripTrailingBackslashes(std::string text);
 // The text without its trailing separators; the second half of a double-byte character is
 // no separator, even when it has the separator's value.
 std::string StripTrailingSeparators(std::string text, const PathRules& rules);

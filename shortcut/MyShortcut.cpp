@@ -112,10 +112,6 @@ bool CutPrefix(std::string& text, const std::string& prefix) {
     return true;
 }
 
-std::string KeyDisplayName(TShortcutCode code) {
-    return ShortcutText(LoadedModifierTexts(), SystemKeyboard()).KeyDisplayName(code);
-}
-
 std::string FormatShortcut(TShortcutCode code) {
     return ShortcutText(LoadedModifierTexts(), SystemKeyboard()).FormatShortcut(code);
 }

@@ -66,7 +66,6 @@ private:
 bool CutPrefix(std::string& text, const std::string& prefix);
 
 // The same with the library's modifier texts and the system's keyboard.
-std::string KeyDisplayName(TShortcutCode code);
 std::string FormatShortcut(TShortcutCode code);
 TShortcutCode ParseShortcut(std::string text);
 

@@ -55,12 +55,13 @@ TEST(PluginDirectory, CutsTheModulePathAfterItsLastSeparator) {
     }
 }
 
-TEST(PluginDirectory, StripTrailingBackslashesLooksAtBytesOnly) {
-    EXPECT_EQ(qs::StripTrailingBackslashes("C:\\a\\\\\\"), "C:\\a");
-    EXPECT_EQ(qs::StripTrailingBackslashes("\\\\\\"), "");
-    EXPECT_EQ(qs::StripTrailingBackslashes(""), "");
-    EXPECT_EQ(qs::StripTrailingBackslashes("C:\\a/"), "C:\\a/");
-    EXPECT_EQ(qs::StripTrailingBackslashes("C:\\\x83\x5C"), "C:\\\x83");
+TEST(PluginDirectory, StripTrailingSeparatorsSeesDoubleByteCharacters) {
+    EXPECT_EQ(qs::StripTrailingSeparators("C:\\a\\\\\\", qs::WindowsPathRules), "C:\\a");
+    EXPECT_EQ(qs::StripTrailingSeparators("\\\\\\", qs::WindowsPathRules), "");
+    EXPECT_EQ(qs::StripTrailingSeparators("", qs::WindowsPathRules), "");
+    EXPECT_EQ(qs::StripTrailingSeparators("C:\\a/", qs::WindowsPathRules), "C:\\a/");
+    // Without double-byte characters 0x5C after 0x83 is a separator like any other.
+    EXPECT_EQ(qs::StripTrailingSeparators("C:\\\x83\x5C", qs::WindowsPathRules), "C:\\\x83");
     EXPECT_EQ(qs::StripTrailingSeparators("C:\\\x83\x5C\\\\", kShiftJis), "C:\\\x83\x5C");
     EXPECT_EQ(qs::StripTrailingSeparators("/a//", kPosix), "/a");
 }
