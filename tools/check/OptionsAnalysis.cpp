@@ -78,7 +78,7 @@ void CheckShortcuts(const std::vector<OptionsAfterFile>& timeline, Findings& fin
                                " names no key, so no shortcut is registered; write modifiers Maj+ Ctrl+ Alt+ (or ^) "
                                "and a key name as this system names it, such as Ctrl+F10, with no spaces";
         if (const std::optional<ShortcutFix> fix = text.empty() ? std::nullopt : FixShortcut(text)) {
-            message += ": here SHORTCUT=" + fix->text;
+            message += "; here write SHORTCUT=" + fix->text;
             for (std::size_t n = 0; n < fix->notes.size(); ++n) message += (n == 0 ? " (" : ", ") + fix->notes[n];
             if (!fix->notes.empty()) message += ")";
         }
