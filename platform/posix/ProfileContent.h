@@ -24,8 +24,8 @@ struct ProfileSection {
 
 class ProfileContent {
 public:
-    // bytes: the whole file. A byte order mark chooses UTF-8 or UTF-16; otherwise the bytes
-    // are Windows-1252.
+    // bytes: the whole file. The byte order mark of UTF-16 LE makes it UTF-16 LE; otherwise the
+    // bytes are Windows-1252, those of any other mark included.
     static ProfileContent Parse(const std::string& bytes);
 
     const std::vector<ProfileSection>& Sections() const { return sections_; }
@@ -37,8 +37,5 @@ private:
     std::vector<ProfileSection> sections_;
     std::unordered_map<std::u16string, std::size_t> firstSection_;
 };
-
-// The white space the profile function trims around lines, names and values.
-bool IsProfileSpace(char16_t unit);
 
 }  // namespace qs

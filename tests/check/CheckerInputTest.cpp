@@ -24,8 +24,8 @@ struct BadInput {
 TEST(CheckerInput, BadInputGetsOneLine) {
     const BadInput cases[] = {
         {"no configuration file", "", "neither Quickseek.ini nor Quickseek_MY.ini"},
-        {"a program", std::string("MZ\x90\0\x03\0\0\0", 8) + "This program cannot be run", "zero bytes"},
-        {"zeros in text", std::string("[OPTION]\nENCODE=2\0\0\0\n", 21), "zero bytes"},
+        {"a program", std::string("MZ\x90\0\x03\0\0\0", 8) + "This program cannot be run", "NUL bytes"},
+        {"zeros in text", std::string("[OPTION]\nENCODE=2\0\0\0\n", 21), "NUL bytes"},
         {"too large", "[OPTION]\n" + std::string(5 * 1024 * 1024, ';'), "larger than 4 MiB"},
     };
     for (const BadInput& bad : cases) {
@@ -59,22 +59,31 @@ TEST(CheckerInput, AFolderNamedLikeTheFileIsPassedOver) {
     EXPECT_EQ(report.ExitCode(), 0);
 }
 
-// A byte order mark makes a file UTF-16 or UTF-8 for the profile function; zero bytes are
-// then no sign of a binary file.
+// The byte order mark of UTF-16 LE makes a file UTF-16 for the profile function; zero bytes
+// are then no sign of a binary file. (Windows honours no other mark: see CommonMistakesTest.)
 TEST(CheckerInput, FilesWithAByteOrderMark) {
     const std::string text = "[SEARCH_A]\r\nfr_TITLE=A\r\nfr_URL=https://a.example/?q=%1\r\nfr_TITEL=typo\r\n";
     std::string utf16 = "\xFF\xFE";
     for (char c : text) utf16 += std::string(1, c) + std::string(1, '\0');
-    for (const std::string& bytes : {utf16, "\xEF\xBB\xBF" + text}) {
-        qs_test::PluginFolder folder(false);
-        folder.Write("Quickseek.ini", bytes);
-        const CheckReport report = Check(folder);
-        ASSERT_EQ(report.fatal, "");
-        EXPECT_EQ(report.languages.at(0).entries.size(), 1u);
-        ASSERT_EQ(report.diagnostics.size(), 1u);
-        EXPECT_EQ(report.diagnostics[0].code, "unknown-key");
-        EXPECT_EQ(report.diagnostics[0].where.line, 4);
-    }
+    qs_test::PluginFolder folder(false);
+    folder.Write("Quickseek.ini", utf16);
+    const CheckReport report = Check(folder);
+    ASSERT_EQ(report.fatal, "");
+    EXPECT_EQ(report.languages.at(0).entries.size(), 1u);
+    ASSERT_EQ(report.diagnostics.size(), 1u);
+    EXPECT_EQ(report.diagnostics[0].code, "unknown-key");
+    EXPECT_EQ(report.diagnostics[0].where.line, 4);
+}
+
+// A file saved as UTF-16 BE holds NUL bytes without the one mark Windows honours.
+TEST(CheckerInput, Utf16BigEndianIsRefusedWithTheFix) {
+    std::string utf16 = "\xFE\xFF";
+    for (char c : std::string("[SEARCH_A]\r\nfr_TITLE=A\r\n")) utf16 += std::string(1, '\0') + std::string(1, c);
+    qs_test::PluginFolder folder(false);
+    folder.Write("Quickseek.ini", utf16);
+    const CheckReport report = Check(folder);
+    EXPECT_NE(report.fatal.find("UTF-16 BE"), std::string::npos) << report.fatal;
+    EXPECT_NE(report.fatal.find("UTF-16 LE"), std::string::npos) << report.fatal;
 }
 
 // Odd content is read and reported, never a fault: control bytes, high bytes, huge values,

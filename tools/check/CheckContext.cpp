@@ -16,6 +16,19 @@ Location FileContext::Where(const std::string& section, const std::string& key) 
     return where;
 }
 
+Location FileContext::AtLine(int line) const {
+    Location where{name, "", "", line};
+    const std::vector<ScannedKey>* keys = &scan.beforeFirstHeader;
+    for (const ScannedSection& section : scan.sections) {
+        if (section.line > line) break;
+        where.section = section.name;
+        keys = &section.keys;
+    }
+    for (const ScannedKey& key : *keys)
+        if (key.line == line) where.key = key.name;
+    return where;
+}
+
 const FileContext* CheckContext::File(const std::string& pathOrName) const {
     for (const FileContext& file : files)
         if (file.path == pathOrName || file.name == pathOrName) return &file;

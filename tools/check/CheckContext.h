@@ -20,6 +20,8 @@ struct FileContext {
 
     // The location of a key of a section, with the line of the key (or else of the section).
     Location Where(const std::string& section, const std::string& key = std::string()) const;
+    // The location of a line: the section it lies in and the key written on it, if any.
+    Location AtLine(int line) const;
 };
 
 struct CheckContext {

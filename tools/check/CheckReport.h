@@ -51,6 +51,7 @@ struct ConfigFile {
     std::string name;  // "Quickseek.ini"
     std::string path;
     bool exists = false;
+    std::string encoding;  // how the plug-in reads it: "ANSI (Windows-1252)", "UTF-16 LE"; empty when absent
 };
 
 // The seven options as they stand after one file, each with its origin.
@@ -80,6 +81,7 @@ struct TryItem {
     bool opens = false;    // handed to the shell (NAVIGATOR)
     bool copies = false;   // put on the clipboard (CLIPBOARD)
     bool beeps = false;    // a refused selection with BEEP on
+    std::string why;       // why the item is disabled or a pick refused; empty when neither
 };
 
 struct LanguageReport {

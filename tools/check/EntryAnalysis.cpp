@@ -4,9 +4,14 @@
 
 #include <map>
 
+#include "config/IniFile.h"
 #include "config/IniInteger.h"
+#include "search/SearchRun.h"
 #include "tools/check/OptionsAnalysis.h"
 #include "tools/check/PatternCheck.h"
+#include "tools/check/PatternEscapes.h"
+#include "tools/check/SectionRules.h"
+#include "tools/check/Suggestions.h"
 #include "tools/check/Wording.h"
 
 namespace qs::check {
@@ -61,17 +66,19 @@ public:
             if (!IsTextField(reading.field)) {
                 const char* const switchNote = reading.field == "ENCODE" ? "" : " (a switch is written 1 or 0)";
                 const bool localizedParses = ParseIniInteger(reading.localized.text).has_value();
-                if (reading.localized.present && !localizedParses) {
+                if (reading.localized.present && !localizedParses && !HasComment(reading.localized)) {
                     Warn("value-not-integer", file_.Where(recorded_.section, reading.localizedKey),
                          reading.localizedKey + "=" + reading.localized.text + " is not an integer" + switchNote +
                              ", so " + (separateFallback ? reading.fallbackKey + " or " : std::string()) +
-                             "the option " + reading.field + " decides");
+                             "the option " + reading.field + " decides" +
+                             WordFix(reading.localizedKey, reading.localized.text));
                 }
                 if (separateFallback && reading.source != EntryKeySource::Localized && reading.fallback.present &&
-                    !ParseIniInteger(reading.fallback.text)) {
+                    !ParseIniInteger(reading.fallback.text) && !HasComment(reading.fallback)) {
                     Warn("value-not-integer", file_.Where(recorded_.section, reading.fallbackKey),
                          reading.fallbackKey + "=" + reading.fallback.text + " is not an integer" + switchNote +
-                             ", so the option " + reading.field + " decides");
+                             ", so the option " + reading.field + " decides" +
+                             WordFix(reading.fallbackKey, reading.fallback.text));
                 }
                 if (separateFallback && reading.source == EntryKeySource::Fallback && reading.localized.present &&
                     localizedParses) {
@@ -113,6 +120,7 @@ public:
                  "the URL has no \"%1\": the selected text is not put into the address, and every pick opens the "
                  "same address");
         }
+        CheckPlaceholders(url);
         if (read.RegExp.size() > RegExpCapacity) {
             Warn("pattern-cut", pattern,
                  "the pattern has " + std::to_string(read.RegExp.size()) + " characters; only its first " +
@@ -131,7 +139,16 @@ public:
             diagnostic.position = problem->position.value_or(stored.RegExp.length);
             findings_.Add(std::move(diagnostic));
         }
+        for (const LiteralEscape& escape : FindLiteralEscapes(stored.RegExp.Str())) {
+            Warn("pattern-literal-escape", pattern,
+                 escape.written + " means " + escape.meaning + " in other pattern languages, but here a backslash "
+                 "before a letter without a meaning of its own stands for that letter: " + escape.written +
+                     " looks for " + Quoted(escape.written.substr(1)) + " (at character " +
+                     std::to_string(escape.position + 1) + ")" +
+                     (escape.instead.empty() ? std::string() : "; write " + escape.instead));
+        }
         CheckScheme(stored, url);
+        CheckEncodingAgainstAddress(stored, url);
     }
 
     void CheckEncode() {
@@ -145,6 +162,66 @@ public:
     }
 
 private:
+    static bool HasComment(const KeyText& text) { return TrailingCommentAt(text.text) != std::string::npos; }
+
+    static std::string WordFix(const std::string& key, const std::string& text) {
+        const std::optional<int> meant = IntegerForWord(key, text);
+        return meant ? "; write " + key + "=" + std::to_string(*meant) : std::string();
+    }
+
+    // Only the first "%1" takes the selection: the search run's own address tells.
+    void CheckPlaceholders(const Location& url) {
+        TCurrentEntry current = recorded_.entry;
+        const std::string address = SearchAddress(current, "x");
+        std::size_t left = 0;
+        for (std::size_t at = address.find(Placeholder); at != std::string::npos; at = address.find(Placeholder, at + 2))
+            ++left;
+        if (left == 0 || recorded_.entry.Url.find(Placeholder) == std::string::npos) return;
+        Warn("url-second-placeholder", url,
+             "the URL holds \"%1\" " + std::to_string(left + 1) + " times, and only the first is replaced by the "
+             "selection: the others reach the address as \"%1\"; keep one \"%1\"");
+    }
+
+    // The key to write an entry's encoding with: the one that gave it, or the French key.
+    std::string EncodeKey() const {
+        const EntryFieldReading* reading = recorded_.Field("ENCODE");
+        if (reading == nullptr) return "fr_ENCODE";
+        return reading->source == EntryKeySource::Localized ? reading->localizedKey : reading->fallbackKey;
+    }
+
+    // A web address whose query the selection goes into unencoded, or whose path gets a "+"
+    // for each space: the search run's own steps build both addresses.
+    void CheckEncodingAgainstAddress(const TSearchEntry& stored, const Location& url) {
+        if (!stored.Navigator) return;
+        const std::string address = stored.Url.Str();
+        const std::size_t placeholder = address.find(Placeholder);
+        if (placeholder == std::string::npos) return;
+        const std::string scheme = UpperAscii(address.substr(0, 8));
+        if (scheme.compare(0, 7, "HTTP://") != 0 && scheme.compare(0, 8, "HTTPS://") != 0) return;
+        TCurrentEntry current;
+        CopyToCurrentEntry(stored, current);
+        const std::size_t question = address.find('?');
+        const bool inQuery = question != std::string::npos && question < placeholder;
+        const EntryFieldReading* reading = recorded_.Field("ENCODE");
+        const Location where = reading && reading->source != EntryKeySource::Neither ? KeyWhere(*reading) : url;
+        // Only selections the entry's pattern lets through matter.
+        const auto passes = [&](const std::string& selection) { return PlanSearch(current, selection).accepted; };
+        if (inQuery && passes("rock & roll") && SearchAddress(current, "&").compare(placeholder, 1, "&") == 0) {
+            Warn("encode-none-in-query", where,
+                 "with ENCODE " + std::to_string(stored.Encode) + " the selection goes into the query of this web "
+                 "address as it stands, so a space, \"&\", \"#\" or \"+\" in it cuts or changes the query "
+                 "(rock & roll searches for \"rock \"); write " + EncodeKey() +
+                     "=2 (UTF-8, then URL-encoding, what web sites expect)");
+        } else if (!inQuery && passes("new york") && SearchAddress(current, " ").compare(placeholder, 1, "+") == 0) {
+            Warn("encode-plus-in-path", where,
+                 "the selection stands in the path of the address (before any \"?\"), where ENCODE " +
+                     std::to_string(stored.Encode) + " writes a space as \"+\", which a path keeps as a plus sign "
+                     "(new york becomes new+york); write " + EncodeKey() + "=0 to leave the selection as it stands "
+                     "(the browser writes a space as %20 there), or use the site's search address with \"%1\" after "
+                     "a \"?\"");
+        }
+    }
+
     Location WhereField(const std::string& field) const {
         const EntryFieldReading* reading = recorded_.Field(field);
         return reading ? KeyWhere(*reading) : file_.Where(recorded_.section);
@@ -195,6 +272,8 @@ SectionOutcome PassedOverOutcome(const RecordedSection& recorded, const FileCont
         if (reading == nullptr) continue;
         const bool empty = std::string(field) == "TITLE" ? recorded.entry.Title.empty() : recorded.entry.Url.empty();
         if (!empty) continue;
+        if (std::string(field) == "URL") outcome.noUrl = true;
+        outcome.missingKeys.push_back(reading->fallbackKey);
         reason += (reason.empty() ? "no " : " and no ") + std::string(field == std::string("URL") ? "URL" : "title") +
                   " (" + WhyEmpty(*reading) + ")";
         if (outcome.missing.file.empty()) outcome.missing = file.Where(recorded.section, reading->fallbackKey);
@@ -225,7 +304,7 @@ EntryAnalysis AnalyzeEntries(const LoadRecord& record, const PluginState& state,
             analysis.outcomes.push_back(std::move(outcome));
             continue;
         }
-        analysis.outcomes.push_back(SectionOutcome{file->name, ordinal, recorded.section, record.language, true, {}, {}});
+        analysis.outcomes.push_back(SectionOutcome{file->name, ordinal, recorded.section, record.language, true, {}, {}, false, {}});
 
         const OptionsAfterFile* defaults = OptionsAfter(options, file->name);
         EntryChecker checker(recorded, *file, defaults, record.language, findings);

@@ -18,6 +18,8 @@ struct SectionOutcome {
     bool accepted = false;
     std::string reason;  // when not accepted
     Location missing;    // the key that would have given the missing value
+    bool noUrl = false;  // its URL came out empty
+    std::vector<std::string> missingKeys;  // the French keys that would give what came out empty
 };
 
 struct EntryAnalysis {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "config/IniFile.h"
+#include "config/IniInteger.h"
 #include "config/LoadObserver.h"
 #include "config/Load.h"
 #include "config/PluginLocation.h"
@@ -15,19 +16,63 @@
 #include "platform/ModulePath.h"
 #include "platform/Profile.h"
 #include "state/PluginBase.h"
+#include "text/Windows1252.h"
 #include "tools/check/ButtonAnalysis.h"
 #include "tools/check/CheckContext.h"
 #include "tools/check/EntryAnalysis.h"
 #include "tools/check/OptionsAnalysis.h"
 #include "tools/check/SectionRules.h"
 #include "tools/check/TryRun.h"
+#include "tools/check/Wording.h"
 
 namespace qs::check {
 
 namespace {
 
+// The files in the folder whose names look like a configuration file's but are not it:
+// another letter case, an extension Windows hides ("Quickseek.ini.txt"), or a folder.
+std::vector<std::string> LookAlikes(const std::string& folder, const std::string& name, bool exists,
+                                    std::string& unreadable) {
+    std::vector<std::string> found;
+    try {
+        std::error_code error;
+        std::filesystem::directory_iterator entries(std::filesystem::u8path(folder), error);
+        if (error) {
+            unreadable = error.message();
+            return found;
+        }
+        for (const std::filesystem::directory_entry& entry : entries) {
+            const std::string file = entry.path().filename().u8string();
+            std::error_code kindError;
+            const bool directory = entry.is_directory(kindError);
+            if (file == name) {
+                if (directory) found.push_back(file + " (a folder, not a file)");
+            } else if (!exists && SameName(file, name)) {
+                found.push_back(file + " (its letter case differs from " + name + ", and letter case counts in file "
+                                "names on this system)");
+            } else if (SameName(file.substr(0, name.size() + 1), name + ".") && !directory) {
+                found.push_back(file + " (its name goes on after " + name + "; Windows may hide that extension: "
+                                "rename the file to " + name + ")");
+            }
+        }
+    } catch (...) {
+        // A name the system cannot convert: no look-alike to report.
+    }
+    return found;
+}
+
+std::string JoinFound(const std::vector<std::string>& found) {
+    std::string text;
+    for (const std::string& item : found) text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+const char* EncodingName(FileEncoding encoding) {
+    return encoding == FileEncoding::Utf16Le ? "UTF-16 LE" : "ANSI (Windows-1252)";
+}
+
 // The folder and its two files; false, with report.fatal set, for input the check cannot use.
-bool OpenFolder(const CheckRequest& request, CheckContext& context, CheckReport& report) {
+bool OpenFolder(const CheckRequest& request, CheckContext& context, CheckReport& report, Findings& findings) {
     std::error_code error;
     const std::filesystem::path folder(request.folder);
     if (!std::filesystem::exists(folder, error)) {
@@ -39,6 +84,8 @@ bool OpenFolder(const CheckRequest& request, CheckContext& context, CheckReport&
         return false;
     }
     context.folder = request.folder;
+    std::vector<std::string> found;
+    std::string unreadable;
     for (const char* name : {MainFileName, PersonalFileName}) {
         FileContext file;
         file.name = name;
@@ -49,16 +96,57 @@ bool OpenFolder(const CheckRequest& request, CheckContext& context, CheckReport&
             report.fatal = file.path + " " + why;
             return false;
         }
-        report.files.push_back(ConfigFile{file.name, file.path, file.exists});
+        const std::vector<std::string> lookAlikes = LookAlikes(request.folder, name, file.exists, unreadable);
+        found.insert(found.end(), lookAlikes.begin(), lookAlikes.end());
+        report.files.push_back(ConfigFile{file.name, file.path, file.exists, file.exists ? EncodingName(file.scan.encoding) : ""});
         context.files.push_back(std::move(file));
     }
-    if (!context.files[0].exists && !context.files[1].exists) {
+    const bool any = context.files[0].exists || context.files[1].exists;
+    if (!any) {
         report.fatal = "neither Quickseek.ini nor Quickseek_MY.ini in " + request.folder;
+        if (!unreadable.empty()) report.fatal += ": the folder cannot be read (" + unreadable + ")";
+        else if (!found.empty()) report.fatal += "; found instead: " + JoinFound(found);
         return false;
+    }
+    for (const FileContext& file : context.files) {
+        if (file.exists) continue;
+        std::string ignored;
+        for (const std::string& lookAlike : LookAlikes(request.folder, file.name, false, ignored)) {
+            if (lookAlike.find("(a folder") != std::string::npos) continue;  // passed over, as the plug-in does
+            findings.Add(Severity::Warning, "file-name-look-alike", Location{lookAlike.substr(0, lookAlike.find(" (")), "", "", 0},
+                         "the plug-in never reads this file: " + lookAlike);
+        }
     }
     return true;
 }
 
+// A byte order mark Windows does not honour, and UTF-8 without one: the plug-in reads both as
+// ANSI, so their accented letters come out as two characters each.
+void CheckEncodings(const CheckContext& context, Findings& findings) {
+    const std::string fix = "save the file as ANSI, or as Unicode (which Notepad calls UTF-16 LE)";
+    for (const FileContext& file : context.files) {
+        if (!file.exists) continue;
+        const ScannedFile& scan = file.scan;
+        if (scan.ignoredMark == IgnoredMark::Utf8) {
+            const std::string lost = scan.headerBehindMark.empty()
+                                         ? std::string()
+                                         : ", so the header [" + scan.headerBehindMark + "] there is lost and its keys "
+                                           "belong to no section";
+            findings.Add(Severity::Warning, "utf8-byte-order-mark", Location{file.name, scan.headerBehindMark, "", 1},
+                         "the file is saved as UTF-8 with a byte order mark, which Windows does not recognise: it reads "
+                         "the file as ANSI (Windows-1252), the mark's three bytes stick to line 1" + lost +
+                             ", and accented letters come out as two characters each; " + fix);
+        }
+        if (scan.firstUtf8Line > 0) {
+            findings.Add(Severity::Warning, "utf8-without-mark", file.AtLine(scan.firstUtf8Line),
+                         "the file is saved as UTF-8, but the plug-in reads it as ANSI (Windows-1252): here " +
+                             Quoted(Utf8ToCp1252(scan.firstUtf8Text).value_or(scan.firstUtf8Text)) + " is read as " +
+                             Quoted(scan.firstUtf8Text) +
+                             ", so titles show such letters as two characters each and patterns and addresses get "
+                             "those bytes; " + fix);
+        }
+    }
+}
 std::vector<std::string> Languages(const CheckRequest& request, const CheckContext& context) {
     if (request.languages.empty()) return LanguagesInFiles(context);
     std::vector<std::string> languages;
@@ -92,6 +180,25 @@ void FindDisplayName(const CheckContext& context, LanguageReport& report, Findin
                  key + " is empty: the host gets no name for the plug-in in language " + report.code, {report.code});
 }
 
+// "fr_TITLE and fr_URL".
+std::string JoinKeys(const std::vector<std::string>& keys) {
+    std::string text;
+    for (std::size_t i = 0; i < keys.size(); ++i) text += (i == 0 ? "" : " and ") + keys[i];
+    return text;
+}
+
+// Whether the entry of the section would not open an address: its NAVIGATOR key, or else the
+// option, is off. Read through the plug-in's own reader.
+bool NavigatorOff(const ScannedSection& section, const FileContext& file) {
+    for (const ScannedKey& key : section.keys) {
+        const std::size_t underscore = key.name.find('_');
+        if (underscore == std::string::npos || !SameName(key.name.substr(underscore + 1), "NAVIGATOR")) continue;
+        const KeyText text = ReadKeyText(IniFile(file.path), section.name, key.name);
+        if (const std::optional<std::int32_t> value = ParseIniInteger(text.text)) return *value == 0;
+    }
+    return false;
+}
+
 // A "SEARCH_" section that gives no entry: an error when it gives none in any language.
 void ReportPassedSections(const std::vector<SectionOutcome>& outcomes, const CheckContext& context,
                           CheckReport& report, Findings& findings) {
@@ -123,19 +230,45 @@ void ReportPassedSections(const std::vector<SectionOutcome>& outcomes, const Che
             for (const char* key : {"TITLE", "URL"})
                 if (scanned && scanned->Find(key)) bare += (bare.empty() ? "" : " and ") + std::string(key);
             if (!bare.empty()) reason = "its " + bare + " keys have no language prefix, so they are never read; " + reason;
+            if (shown.noUrl && scanned && NavigatorOff(*scanned, *file))
+                reason += "; an entry that only copies (NAVIGATOR off) still needs a URL, such as fr_URL=%1";
             report.passedSections.push_back(PassedSection{section, reason, {}});
             findings.Add(Severity::Error, "no-entry", shown.missing,
                          "[" + section.section + "] gives no entry: " + reason);
             continue;
         }
+        std::vector<std::string> giving;
+        for (const SectionOutcome* outcome : all)
+            if (outcome->accepted) giving.push_back(outcome->language);
         for (const SectionOutcome* outcome : refused) {
-            report.passedSections.push_back(PassedSection{section, outcome->reason, {outcome->language}});
+            std::string reason = outcome->reason;
+            // The French keys are the fallback of every language: without them, only the
+            // languages with keys of their own get the item.
+            if (outcome->language == "fr")
+                reason += "; every language without keys of its own gets no item either, only " +
+                          JoinLanguages(giving) + " does: write " + JoinKeys(outcome->missingKeys) +
+                          ", which serve every language without keys of its own";
+            report.passedSections.push_back(PassedSection{section, reason, {outcome->language}});
             findings.Add(Severity::Warning, "no-entry-in-language", outcome->missing,
-                         "[" + section.section + "] gives no entry in language " + outcome->language + ": " +
-                             outcome->reason,
+                         "[" + section.section + "] gives no entry in language " + outcome->language + ": " + reason,
                          {outcome->language});
         }
     }
+}
+
+// Problems in the order of the files, then of their lines; those of no file first.
+void SortByPlace(std::vector<Diagnostic>& diagnostics) {
+    const auto fileOrder = [](const std::string& file) {
+        if (file.empty()) return 0;
+        if (file == MainFileName) return 1;
+        if (file == PersonalFileName) return 2;
+        return 3;
+    };
+    std::stable_sort(diagnostics.begin(), diagnostics.end(), [&](const Diagnostic& a, const Diagnostic& b) {
+        const int fileA = fileOrder(a.where.file), fileB = fileOrder(b.where.file);
+        if (fileA != fileB) return fileA < fileB;
+        return a.where.line < b.where.line;
+    });
 }
 
 bool SameProblem(const Diagnostic& a, const Diagnostic& b) {
@@ -172,10 +305,11 @@ CheckReport CheckFolder(const CheckRequest& request) {
     report.folder = request.folder;
     report.tried = request.selection;
     CheckContext context;
-    if (!OpenFolder(request, context, report)) return report;
-    context.languages = Languages(request, context);
-
     Findings findings;
+    if (!OpenFolder(request, context, report, findings)) return report;
+    context.languages = Languages(request, context);
+    CheckEncodings(context, findings);
+
     std::vector<SectionOutcome> outcomes;
     for (const std::string& language : context.languages) {
         ResetState();
@@ -194,7 +328,17 @@ CheckReport CheckFolder(const CheckRequest& request) {
     ResetState();
     ReportPassedSections(outcomes, context, report, findings);
     report.buttons = AnalyzeButtons(context, findings);
+    const bool noEntry = std::all_of(report.languages.begin(), report.languages.end(),
+                                     [](const LanguageReport& language) { return language.entries.empty(); });
+    if (noEntry) {
+        findings.Add(Severity::Warning, "no-search-entry",
+                     Location{context.files[0].exists ? MainFileName : PersonalFileName, "", "", 0},
+                     "the configuration gives no search entry in any language checked: the plug-in's menu stays empty "
+                     "and its shortcut does nothing; add a section such as [SEARCH_WEB] with fr_TITLE=Web and "
+                     "fr_URL=https://duckduckgo.com/?q=%1");
+    }
     report.diagnostics = MergeLanguages(findings.Take(), context.languages);
+    SortByPlace(report.diagnostics);
     return report;
 }
 

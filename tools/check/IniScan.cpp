@@ -1,48 +1,63 @@
-// Finding the sections and keys of a configuration file, line by line, by the profile
-// function's rules: lines end at CR or LF, white space around lines and names is dropped, a
-// line that starts with "[" and holds a "]" is a header, any other line is a key whose name
-// ends at the first "=". Files with a byte order mark are UTF-8 or UTF-16; names outside
-// ASCII do not concern the scan.
+// Finding the sections and keys of a configuration file, line by line, with the profile
+// function's own line grammar (text/IniGrammar.h). Names of UTF-16 files are brought to
+// Windows-1252, as the plug-in's reader gets them; names outside ASCII do not concern the scan.
 #include "tools/check/IniScan.h"
 
 #include <fstream>
-#include <iterator>
+
+#include "text/Utf8.h"
+#include "text/Windows1252.h"
 
 namespace qs::check {
 
 namespace {
 
-bool IsProfileSpace(unsigned char c) { return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x1A; }
+std::string Narrow(std::string_view text) { return std::string(text); }
 
-std::string Trimmed(const std::string& text, std::size_t begin, std::size_t end) {
-    while (begin < end && IsProfileSpace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && IsProfileSpace(static_cast<unsigned char>(text[end - 1]))) --end;
-    std::string name = text.substr(begin, end - begin);
-    // Names end at their first zero, as the system's string functions read them.
-    const std::size_t zero = name.find('\0');
-    return zero == std::string::npos ? name : name.substr(0, zero);
-}
-
-bool HasUtf16Mark(const std::string& bytes) {
-    return bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
-}
-
-// One byte per UTF-16 unit: the unit itself below 0x100, "?" above.
-std::string NarrowUtf16(const std::string& bytes) {
-    const bool bigEndian = bytes[0] == '\xFE';
+std::string Narrow(std::u16string_view text) {
     std::string narrow;
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-        const unsigned first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
-        const unsigned unit = bigEndian ? (first << 8 | second) : (second << 8 | first);
-        narrow.push_back(unit < 0x100 ? static_cast<char>(unit) : '?');
-    }
+    narrow.reserve(text.size());
+    for (char16_t unit : text) narrow.push_back(static_cast<char>(Cp1252ByteOf(unit).value_or('?')));
     return narrow;
 }
 
-std::string TextOf(const std::string& bytes) {
-    if (HasUtf16Mark(bytes)) return NarrowUtf16(bytes);
-    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return bytes.substr(3);
-    return bytes;
+std::u16string Utf16LeUnits(const std::string& bytes) {
+    std::u16string units;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const unsigned low = static_cast<unsigned char>(bytes[i]), high = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(static_cast<char16_t>(high << 8 | low));
+    }
+    return units;
+}
+
+template <typename Unit>
+void Scan(std::basic_string_view<Unit> text, ScannedFile& scanned) {
+    ScannedSection* current = nullptr;
+    ForEachIniLine(text, [&](const IniLine<Unit>& line) {
+        if (line.kind == IniLineKind::Header) {
+            scanned.sections.push_back(ScannedSection{Narrow(line.name), line.number, {}});
+            current = &scanned.sections.back();
+            return;
+        }
+        ScannedKey key{Narrow(line.name), line.value.has_value(), line.value ? Narrow(*line.value) : std::string(),
+                       line.number, line.brokenHeader};
+        (current ? current->keys : scanned.beforeFirstHeader).push_back(std::move(key));
+    });
+}
+
+// The first line holding a character beyond ASCII, for a file whose bytes are all valid UTF-8.
+void FindUtf8(const std::string& bytes, ScannedFile& scanned) {
+    if (!IsValidUtf8(bytes)) return;
+    std::size_t first = 0;
+    while (first < bytes.size() && static_cast<unsigned char>(bytes[first]) < 0x80) ++first;
+    if (first == bytes.size()) return;
+    ForEachIniLine(std::string_view(bytes), [&](const IniLine<char>& line) {
+        const std::size_t begin = static_cast<std::size_t>(line.text.data() - bytes.data());
+        if (scanned.firstUtf8Line == 0 && first >= begin && first < begin + line.text.size()) {
+            scanned.firstUtf8Line = line.number;
+            scanned.firstUtf8Text = std::string(line.text);
+        }
+    });
 }
 
 }  // namespace
@@ -74,37 +89,24 @@ const ScannedSection* ScannedFile::Find(const std::string& section) const {
 }
 
 ScannedFile ScanText(const std::string& bytes) {
-    const std::string text = TextOf(bytes);
     ScannedFile scanned;
-    ScannedSection* current = nullptr;
-    int line = 1;
-    std::size_t next = 0;
-    while (next < text.size()) {
-        const std::size_t lineStart = next;
-        const int lineNumber = line;
-        while (next < text.size() && text[next] != '\n' && text[next] != '\r') ++next;
-        const std::size_t lineEnd = next;
-        for (; next < text.size() && (text[next] == '\n' || text[next] == '\r'); ++next) {
-            if (text[next] == '\n' || next + 1 >= text.size() || text[next + 1] != '\n') ++line;
-        }
-        std::size_t begin = lineStart, end = lineEnd;
-        while (begin < end && IsProfileSpace(static_cast<unsigned char>(text[begin]))) ++begin;
-        while (end > begin && IsProfileSpace(static_cast<unsigned char>(text[end - 1]))) --end;
-        if (begin == end) continue;
-
-        if (text[begin] == '[') {
-            const std::size_t close = text.rfind(']', end - 1);
-            if (close != std::string::npos && close > begin) {
-                scanned.sections.push_back(ScannedSection{Trimmed(text, begin + 1, close), lineNumber, {}});
-                current = &scanned.sections.back();
-                continue;
-            }
-        }
-        if (current == nullptr) continue;
-        const std::size_t equals = text.find('=', begin);
-        const bool hasEquals = equals != std::string::npos && equals < end;
-        current->keys.push_back(ScannedKey{Trimmed(text, begin, hasEquals ? equals : end), hasEquals, lineNumber});
+    if (HasIniUtf16Mark(bytes)) {
+        scanned.encoding = FileEncoding::Utf16Le;
+        const std::u16string units = Utf16LeUnits(bytes);
+        Scan(std::u16string_view(units), scanned);
+        return scanned;
     }
+    scanned.ignoredMark = IgnoredMarkOf(bytes);
+    Scan(std::string_view(bytes), scanned);
+    if (scanned.ignoredMark == IgnoredMark::Utf8) {
+        // The header the plug-in would see on line 1 without the mark's three bytes.
+        bool onFirstLine = true;
+        ForEachIniLine(std::string_view(bytes).substr(3), [&](const IniLine<char>& line) {
+            if (onFirstLine && line.number == 1 && line.kind == IniLineKind::Header) scanned.headerBehindMark = line.name;
+            onFirstLine = false;
+        });
+    }
+    if (scanned.ignoredMark == IgnoredMark::None) FindUtf8(bytes, scanned);
     return scanned;
 }
 
@@ -128,9 +130,13 @@ bool ScanFile(const std::string& path, ScannedFile& scanned, std::string& error)
         return false;
     }
     const std::size_t zero = bytes.find('\0');
-    if (zero != std::string::npos && !HasUtf16Mark(bytes)) {
-        error = "holds zero bytes (the first at byte " + std::to_string(zero) +
-                "): not a text file; a file saved as UTF-16 needs its byte order mark";
+    if (zero != std::string::npos && !HasIniUtf16Mark(bytes)) {
+        const bool bigEndian = IgnoredMarkOf(bytes) == IgnoredMark::Utf16BigEndian;
+        error = "holds NUL bytes (bytes of value zero; the first at offset " + std::to_string(zero) +
+                "): not a text file" +
+                (bigEndian ? "; it is saved as UTF-16 BE, which the plug-in cannot read: save it as ANSI, or as "
+                             "Unicode (which Notepad calls UTF-16 LE)"
+                           : "; a file saved as UTF-16 LE needs its byte order mark");
         return false;
     }
     scanned = ScanText(bytes);

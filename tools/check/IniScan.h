@@ -1,17 +1,23 @@
 // The layout of a configuration file as its author wrote it: which sections and keys it holds
-// and on which lines. The values themselves are always read through the plug-in's own
-// reader; this only finds the names to ask for and the lines to point at.
+// and on which lines, and the encoding the profile function reads it in. The values in force
+// are always read through the plug-in's own reader; this only finds the names to ask for, the
+// lines to point at and the text as written.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "text/IniGrammar.h"
 
 namespace qs::check {
 
 struct ScannedKey {
     std::string name;  // trimmed, as the profile function compares it
     bool hasEquals = false;  // a line without "=" gives no value
+    std::string value;       // after the "=", trimmed, as written
     int line = 0;
+    // The line begins with "[" but holds no "]": a header that lost its "]", read as a key.
+    bool brokenHeader = false;
 };
 
 struct ScannedSection {
@@ -23,8 +29,23 @@ struct ScannedSection {
     const ScannedKey* Find(const std::string& key) const;
 };
 
+// How the profile function reads a file: UTF-16 LE after that byte order mark, otherwise as
+// text of the ANSI code page.
+enum class FileEncoding { Ansi, Utf16Le };
+
 struct ScannedFile {
-    // In file order; the lines before the first header are left out.
+    FileEncoding encoding = FileEncoding::Ansi;
+    // A byte order mark the profile function does not honour: its bytes stay on line 1.
+    IgnoredMark ignoredMark = IgnoredMark::None;
+    // The header that the ignored mark hides on line 1 (its name), when line 1 is one.
+    std::string headerBehindMark;
+    // A file without mark whose bytes are valid UTF-8 holding characters beyond ASCII: the line
+    // of the first such character (0: none), and the line's text.
+    int firstUtf8Line = 0;
+    std::string firstUtf8Text;
+    // The keys before the first header, which no section name the plug-in asks for finds.
+    std::vector<ScannedKey> beforeFirstHeader;
+    // In file order.
     std::vector<ScannedSection> sections;
 
     // The first section of that name, letter case ignored, as the profile function finds it.
@@ -35,7 +56,7 @@ struct ScannedFile {
 constexpr std::uintmax_t LargestConfigurationFile = 4u * 1024 * 1024;
 
 // Reads and scans a file. False, with a one-line reason, when it cannot be read or is no text
-// file: too large, or holding zero bytes without the byte order mark of UTF-16.
+// file: too large, or holding NUL bytes without the byte order mark of UTF-16 LE.
 bool ScanFile(const std::string& path, ScannedFile& scanned, std::string& error);
 
 // The same over bytes already read.

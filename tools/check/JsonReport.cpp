@@ -101,7 +101,8 @@ std::string TryJson(const TryItem& item) {
            ",\"accepted\":" + Json::Bool(item.accepted) + ",\"beeps\":" + Json::Bool(item.beeps) +
            ",\"opens\":" + (item.accepted && item.opens ? Json::String(item.address) : "null") +
            ",\"address\":" + (item.accepted ? Json::String(item.address) : "null") +
-           ",\"clipboard\":" + (item.accepted && item.copies ? Json::String(item.query) : "null") + "}";
+           ",\"clipboard\":" + (item.accepted && item.copies ? Json::String(item.query) : "null") +
+           ",\"why\":" + (item.why.empty() ? "null" : Json::String(item.why)) + "}";
 }
 
 std::string LanguageJson(const LanguageReport& language) {
@@ -118,7 +119,8 @@ std::string DiagnosticJson(const Diagnostic& d) {
                       "\",\"code\":" + Json::String(d.code) + ",\"at\":" + LocationJson(d.where) +
                       ",\"message\":" + Json::String(d.message) + ",\"languages\":" + Languages(d.languages);
     if (d.code == "pattern-refused")
-        out += ",\"pattern\":" + Json::String(d.pattern) + ",\"position\":" + std::to_string(d.position);
+        // Counted from 1, as the text report counts characters.
+        out += ",\"pattern\":" + Json::String(d.pattern) + ",\"character\":" + std::to_string(d.position + 1);
     return out + "}";
 }
 
@@ -131,7 +133,8 @@ std::string WriteJson(const CheckReport& report) {
     if (!report.fatal.empty()) return head + ",\"fatal\":" + path(report.fatal) + "}\n";
     head += ",\"files\":" + Array(report.files, [&](const ConfigFile& f) {
         return "{\"name\":" + Json::String(f.name) + ",\"path\":" + path(f.path) +
-               ",\"exists\":" + Json::Bool(f.exists) + "}";
+               ",\"exists\":" + Json::Bool(f.exists) +
+               ",\"encoding\":" + (f.exists ? Json::String(f.encoding) : "null") + "}";
     });
     std::ostringstream out;
     out << ",\"options\":" << Array(report.options, OptionsJson);

@@ -4,6 +4,8 @@
 
 #include "config/IniInteger.h"
 #include "shortcut/MyShortcut.h"
+#include "tools/check/SectionRules.h"
+#include "tools/check/Suggestions.h"
 #include "tools/check/Wording.h"
 
 namespace qs::check {
@@ -43,12 +45,16 @@ void CheckOptionKey(const FileContext& file, const RecordedOptionKey& option, co
     }
     const std::optional<std::int32_t> value = ParseIniInteger(option.text.text);
     if (!value) {
+        // A comment after the value has a warning of its own.
+        if (TrailingCommentAt(option.text.text) != std::string::npos) return;
         const bool isBoolean = option.key != "ENCODE";
+        const std::optional<int> meant = IntegerForWord(option.key, option.text.text);
         findings.Add(Severity::Warning, "value-not-integer", where,
                      option.key + "=" + option.text.text + " is not an integer" +
                          (isBoolean ? " (a switch is written 1 for on or 0 for off)" : "") + ", so " + option.key +
                          " keeps the value it held before: " + ValueHeldBefore(before, option.key) +
-                         (before.file.empty() ? " (built-in)" : ""));
+                         (before.file.empty() ? " (built-in)" : "") +
+                         (meant ? "; write " + option.key + "=" + std::to_string(*meant) : std::string()));
         return;
     }
     *origin = Origin{Origin::Key, where};
@@ -71,6 +77,11 @@ void CheckShortcuts(const std::vector<OptionsAfterFile>& timeline, Findings& fin
                          : "SHORTCUT=" + text +
                                " names no key, so no shortcut is registered; write modifiers Maj+ Ctrl+ Alt+ (or ^) "
                                "and a key name as this system names it, such as Ctrl+F10, with no spaces";
+        if (const std::optional<ShortcutFix> fix = text.empty() ? std::nullopt : FixShortcut(text)) {
+            message += "; here write SHORTCUT=" + fix->text;
+            for (std::size_t n = 0; n < fix->notes.size(); ++n) message += (n == 0 ? " (" : ", ") + fix->notes[n];
+            if (!fix->notes.empty()) message += ")";
+        }
         const OptionsAfterFile& last = timeline.back();
         if (&last != &after && last.shortcut.where.file != after.file) {
             message += " (for now " + last.file + " replaces it with " + Quoted(last.values.Shortcut) + ")";

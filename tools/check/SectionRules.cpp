@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "tools/check/Suggestions.h"
+
 namespace qs::check {
 
 namespace {
@@ -65,6 +67,25 @@ bool IsLanguagePrefix(const std::string& prefix) { return prefix.size() <= 2 && 
 
 bool IsComment(const std::string& key) { return !key.empty() && (key[0] == ';' || key[0] == '#'); }
 
+}  // namespace
+
+std::size_t TrailingCommentAt(const std::string& value) {
+    for (std::size_t i = 1; i < value.size(); ++i)
+        if (value[i] == ';' && (value[i - 1] == ' ' || value[i - 1] == '\t')) return i;
+    return std::string::npos;
+}
+
+namespace {
+
+bool IsIntegerField(const std::string& field) {
+    return SameName(field, "ENCODE") || SameName(field, "NAVIGATOR") || SameName(field, "CLIPBOARD") ||
+           SameName(field, "TRIM") || SameName(field, "CTRLMENU") || SameName(field, "BEEP") ||
+           SameName(field, "iLieu") || SameName(field, "iPosition") || SameName(field, "iNumIcone");
+}
+
+// The names the plug-in reads, for the nearest one to a misspelt section.
+const std::vector<std::string> SectionNames = {"OPTION", "DESCRIPTION", "Button2"};
+
 // The first word of a line without "=", to tell a key that lost its "=" from a remark.
 std::string FirstWord(const std::string& line) { return line.substr(0, line.find_first_of(" \t:")); }
 
@@ -81,6 +102,7 @@ public:
         : file_(file), findings_(findings), passed_(passed) {}
 
     void Check(const ScannedSection& section, SectionKind kind) {
+        CheckBrokenHeaders(section.keys, section.name);
         switch (kind) {
         case SectionKind::Options: CheckKeys(section, OptionKeys, KeyNaming::Plain); break;
         case SectionKind::Button: CheckKeys(section, ButtonKeys, KeyNaming::Plain); break;
@@ -104,19 +126,28 @@ public:
             passed_.push_back(PassedSection{At(section), reason, {}});
             break;
         }
-        case SectionKind::Unknown:
-            Warn("unknown-section", At(section),
-                 "the plug-in never reads [" + section.name + "]: it reads [OPTION], [SEARCH_...], [DESCRIPTION] and "
-                 "[Button] followed by a place number, such as [Button2]");
+        case SectionKind::Unknown: {
+            std::string message = "the plug-in never reads [" + section.name +
+                                  "]: it reads [OPTION], [SEARCH_...], [DESCRIPTION] and [Button] followed by a "
+                                  "place number, such as [Button2]";
+            if (const std::optional<std::string> nearest = NearestName(section.name, SectionNames))
+                message += "; write [" + *nearest + "]";
+            Warn("unknown-section", At(section), message);
             break;
         }
+        }
     }
+
+    void CheckBeforeFirstHeader(const std::vector<ScannedKey>& keys) { CheckBrokenHeaders(keys, std::string()); }
 
 private:
     void CheckKeys(const ScannedSection& section, const std::vector<std::string>& fields, KeyNaming naming) {
         const bool localized = naming != KeyNaming::Plain;
         for (std::size_t i = 0; i < section.keys.size(); ++i) {
             const ScannedKey& key = section.keys[i];
+            // The keys after a header that lost its "]" belong to that header's author, not to
+            // this section: its own warning says so.
+            if (key.brokenHeader) return;
             if (IsComment(key.name) || key.name.empty()) continue;
             const Location where{file_.name, section.name, key.name, key.line};
             if (!key.hasEquals) {
@@ -135,6 +166,36 @@ private:
                 continue;
             }
             CheckKeyName(key, where, fields, naming);
+            CheckComment(key, where, fields);
+        }
+    }
+
+    // "fr_URL=https://...?q=%1 ; my search": only whole lines are comments.
+    void CheckComment(const ScannedKey& key, const Location& where, const std::vector<std::string>& fields) {
+        const std::size_t semicolon = TrailingCommentAt(key.value);
+        if (semicolon == std::string::npos) return;
+        const KeyParts parts = SplitKey(key.name, fields);
+        const std::string kept = key.value.substr(0, key.value.find_last_not_of(" \t", semicolon - 1) + 1);
+        std::string message = "only whole lines are comments: \"" + key.value.substr(semicolon) +
+                              "\" is part of the value, which is therefore " + Quoted(key.value);
+        if (parts.known && IsIntegerField(parts.field))
+            message += ", no integer, so the value this key would give is not used";
+        message += "; put the comment on a line of its own, beginning with \";\", and write " + key.name + "=" + kept;
+        Warn("comment-after-value", where, message);
+    }
+
+    void CheckBrokenHeaders(const std::vector<ScannedKey>& keys, const std::string& section) {
+        for (const ScannedKey& key : keys) {
+            if (!key.brokenHeader) continue;
+            const std::string owner = section.empty() ? "to no section, and the plug-in never reads them"
+                                                      : "to [" + section + "] (the plug-in reads there those it "
+                                                        "does not find earlier in [" + section + "])";
+            // The name the author meant: "[SEARCH_WEB" means [SEARCH_WEB].
+            const std::string intended(IniName(std::string_view(key.name).substr(1)));
+            findings_.Add(Severity::Error, "header-without-bracket", Location{file_.name, intended, "", key.line},
+                          "this section header has no closing \"]\", so it is no header: " + key.name +
+                              " and the keys that follow, up to the next header, belong " + owner + "; write " +
+                              key.name + "]");
         }
     }
 
@@ -152,14 +213,21 @@ private:
             return;
         }
         if (!localized) {
-            if (!parts.known || !parts.prefix.empty())
-                Warn("unknown-key", where, key.name + " is not a key of this section, so it is never read; the keys are " + List(fields));
+            if (!parts.known || !parts.prefix.empty()) {
+                const std::optional<std::string> nearest = NearestName(key.name, fields);
+                Warn("unknown-key", where,
+                     key.name + " is not a key of this section, so it is never read; the keys are " + List(fields) +
+                         (nearest ? "; write " + *nearest : std::string()));
+            }
             return;
         }
         if (!parts.known) {
+            const std::optional<std::string> nearest = NearestName(parts.field, fields);
+            const std::string prefix = parts.prefix.empty() ? std::string() : parts.prefix + "_";
             Warn("unknown-key", where,
                  key.name + " is not a key of this section, so it is never read; the keys are a language prefix such "
-                            "as fr_ or en_ followed by " + List(fields));
+                            "as fr_ or en_ followed by " + List(fields) +
+                     (nearest ? "; write " + prefix + *nearest : std::string()));
         } else if (parts.prefix.empty()) {
             const bool hasFallback = naming == KeyNaming::Localized;
             Warn("key-without-language-prefix", where,
@@ -242,6 +310,7 @@ void CheckSections(const CheckContext& context, const LoadRecord& record, Findin
     for (const FileContext& file : context.files) {
         if (!file.exists) continue;
         SectionChecker checker(file, findings, passed);
+        checker.CheckBeforeFirstHeader(file.scan.beforeFirstHeader);
         for (std::size_t i = 0; i < file.scan.sections.size(); ++i) {
             const ScannedSection& section = file.scan.sections[i];
             const ScannedSection* first = file.scan.Find(section.name);

@@ -20,6 +20,10 @@ void CheckSections(const CheckContext& context, const LoadRecord& record, Findin
 // The fields of a search entry, as written after the language prefix.
 const std::vector<std::string>& EntryFields();
 
+// Where "; comment" begins in a value as written: a ";" after white space; npos when none.
+// Only whole lines are comments, so such a text is part of the value.
+std::size_t TrailingCommentAt(const std::string& value);
+
 // "Button" and a place number as the plug-in writes it ("Button2", "Button-1"), any letter case.
 bool IsButtonSectionName(const std::string& name);
 

@@ -103,9 +103,11 @@ void WriteTries(std::ostringstream& out, const LanguageReport& language, const s
     out << "\nTrying the selection " << Shown(tried) << " in language " << language.code << "\n";
     for (const TryItem& item : language.tries) {
         out << "  " << item.position << ". " << Shown(language.entries.at(item.position).stored.Title.Str()) << ": "
-            << (item.enabled ? "enabled" : "disabled") << "\n";
+            << (item.enabled ? "enabled" : "disabled") << (item.enabled || item.why.empty() ? "" : ": " + item.why)
+            << "\n";
         if (!item.accepted) {
-            out << "       a pick is refused" << (item.beeps ? " with a beep" : "") << "\n";
+            out << "       a pick is refused" << (item.beeps ? " with a beep" : "")
+                << (item.enabled && !item.why.empty() ? ": " + item.why : "") << "\n";
             continue;
         }
         out << "       opens     " << (item.opens ? Shown(item.address) : "nothing (NAVIGATOR is off)") << "\n";
@@ -137,7 +139,7 @@ std::string WriteText(const CheckReport& report) {
     const std::string heading = "Configuration in " + SystemTextToUtf8(report.folder) + "\n";
     std::ostringstream out;
     for (const ConfigFile& file : report.files)
-        out << "  " << Pad(file.name, 17) << (file.exists ? "read" : "absent") << "\n";
+        out << "  " << Pad(file.name, 17) << (file.exists ? "read as " + file.encoding : "absent") << "\n";
     WriteOptions(out, report);
 
     out << "\nDisplay name\n";
@@ -175,11 +177,8 @@ std::string WriteText(const CheckReport& report) {
     const std::size_t errors = report.Count(Severity::Error), warnings = report.Count(Severity::Warning);
     out << "\n";
     if (!report.diagnostics.empty()) {
-        out << "Problems\n";
-        for (const Diagnostic& diagnostic : report.diagnostics)
-            if (diagnostic.severity == Severity::Error) WriteDiagnostic(out, diagnostic);
-        for (const Diagnostic& diagnostic : report.diagnostics)
-            if (diagnostic.severity == Severity::Warning) WriteDiagnostic(out, diagnostic);
+        out << "Problems, in file and line order\n";
+        for (const Diagnostic& diagnostic : report.diagnostics) WriteDiagnostic(out, diagnostic);
     }
     out << "Result: " << errors << (errors == 1 ? " error, " : " errors, ") << warnings
         << (warnings == 1 ? " warning" : " warnings") << "\n";

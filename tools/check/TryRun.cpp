@@ -6,8 +6,28 @@
 #include "state/PluginBase.h"
 #include "search/MenuItems.h"
 #include "search/SearchRun.h"
+#include "tools/check/PatternCheck.h"
 
 namespace qs::check {
+
+namespace {
+
+// Why the menu disables an item or a pick refuses the selection: the checks of the run, in
+// its order.
+std::string WhyRefused(const std::optional<std::string>& selection, const SearchSteps& steps, const TSearchEntry& entry) {
+    if (!selection || selection->empty()) return "nothing is selected";
+    if (steps.query.empty()) {
+        return selection->front() == '\0' ? "the selection begins with a NUL byte, where the plug-in's reading ends"
+                                           : "the selection is empty once its spaces are trimmed";
+    }
+    const std::string pattern = entry.RegExp.Str();
+    if (const std::optional<PatternProblem> problem = FindPatternProblem(pattern))
+        return "its pattern " + std::string("\"") + pattern + "\" is refused by the filter (" + problem->reason +
+               "), so no selection passes it";
+    return "its pattern \"" + pattern + "\" does not match the selection";
+}
+
+}  // namespace
 
 std::vector<TryItem> TryEntries(const std::optional<std::string>& selection) {
     SetHostSelection(selection);
@@ -34,6 +54,7 @@ std::vector<TryItem> TryEntries(const std::optional<std::string>& selection) {
             item.address = SearchAddress(current, steps.query);
             item.opens = steps.opens;
         }
+        if (!item.enabled || !item.accepted) item.why = WhyRefused(selection, steps, entry);
         items.push_back(std::move(item));
     }
     return items;

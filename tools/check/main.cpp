@@ -38,7 +38,18 @@ const char* const Usage =
     "  quickseek-check --lang en --try \"978-2-07-036822-8\" .\n"
     "  quickseek-check --json examples\n";
 
+// A command-line error, as text on standard error, or with --json as the report's JSON on
+// standard output, as any other failure.
+bool jsonOutput = false;
+
 void Fail(const std::string& message) {
+    if (jsonOutput) {
+        qs::check::CheckReport report;
+        report.fatal = message;
+        const std::string json = qs::check::WriteJson(report);
+        std::fwrite(json.data(), 1, json.size(), stdout);
+        return;
+    }
     std::fprintf(stderr, "quickseek-check: %s\n", qs::check::SystemTextToUtf8(message).c_str());
 }
 
@@ -56,7 +67,9 @@ void AddLanguages(const std::string& list, std::vector<std::string>& languages) 
 
 int main(int argc, char** argv) {
     qs::check::CheckRequest request;
-    bool json = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--json") jsonOutput = true;
+    const bool json = jsonOutput;
     bool haveFolder = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -68,7 +81,7 @@ int main(int argc, char** argv) {
             std::printf("quickseek-check %s\n", QS_VERSION_TEXT);
             return 0;
         } else if (arg == "--json") {
-            json = true;
+            continue;
         } else if (arg == "--lang" && hasValue) {
             AddLanguages(argv[++i], request.languages);
         } else if (arg == "--try" && hasValue) {
