@@ -10,7 +10,8 @@
 //       the sub-menu of 20 entries with CTRLMENU on, as the host builds it (20 DefinirUnSousMenu
 //       calls) with 1 KiB, 1 MiB and 16 MiB selected; beside it, the selection copied 20 times
 //   Tidewire2.exe init LIBRARY SAMPLES
-//       Init on a configuration of 500 entries; beside it, reading that file into memory once
+//       Init on a configuration of 500 entries; beside it, reading that file into memory once,
+//       and reading each of its keys once through the system's profile functions
 //
 // menu and init copy LIBRARY (Quickseek.dll) into a temporary folder of their own, beside the
 // configuration they write. Every line of output is one figure: a name, then its values;
@@ -107,15 +108,15 @@ private:
     long calls_ = 1;
 };
 
-// Samples of a figure and of its reference, taken in turn.
-std::pair<Summary, Summary> SampleInTurn(const std::function<double()>& figure, const std::function<double()>& reference,
-                                         long samples) {
-    std::vector<double> figures, references;
+// Samples of a figure and of its references, taken in turn.
+std::vector<Summary> SampleInTurn(const std::vector<std::function<double()>>& figures, long samples) {
+    std::vector<std::vector<double>> times(figures.size());
     for (long i = 0; i < samples; ++i) {
-        figures.push_back(figure());
-        references.push_back(reference());
+        for (std::size_t figure = 0; figure < figures.size(); ++figure) times[figure].push_back(figures[figure]());
     }
-    return {Summarize(figures), Summarize(references)};
+    std::vector<Summary> summaries;
+    for (std::vector<double>& figureTimes : times) summaries.push_back(Summarize(std::move(figureTimes)));
+    return summaries;
 }
 
 // Keeps a copy the compiler cannot see being read from being optimized away.
@@ -294,11 +295,11 @@ int MenuCommand(const fs::path& library, long samples) {
                 KeepWritten(&copy[0]);
             }
         });
-        const auto [menuTimes, copyTimes] =
-            SampleInTurn([&] { return menu.Sample(); }, [&] { return copies.Sample(); }, samples);
+        const std::vector<Summary> summaries =
+            SampleInTurn({[&] { return menu.Sample(); }, [&] { return copies.Sample(); }}, samples);
         const std::string size = std::to_string(bytes);
-        Print("menu_" + size, menuTimes);
-        Print("copies_" + size, copyTimes);
+        Print("menu_" + size, summaries[0]);
+        Print("copies_" + size, summaries[1]);
         std::printf("enabled_%s %d\n", size.c_str(), enabledItems);
     }
     host::Script().selection.reset();
@@ -347,6 +348,27 @@ std::string ReadWholeFile(const fs::path& path) {
     return content;
 }
 
+// Every (section, key) of a configuration file, in the order written.
+std::vector<std::pair<std::string, std::string>> KeysOf(const std::string& configuration) {
+    std::vector<std::pair<std::string, std::string>> keys;
+    std::string section;
+    std::size_t start = 0;
+    while (start < configuration.size()) {
+        std::size_t end = configuration.find('\n', start);
+        if (end == std::string::npos) end = configuration.size();
+        std::string line = configuration.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == ';') continue;
+        if (line[0] == '[') {
+            section = line.substr(1, line.find(']') - 1);
+        } else if (line.find('=') != std::string::npos) {
+            keys.emplace_back(section, line.substr(0, line.find('=')));
+        }
+    }
+    return keys;
+}
+
 int InitCommand(const fs::path& library, long samples) {
     PluginFolder folder(library, FiveHundredEntries());
     // No selection: the check of the entries reads none.
@@ -370,9 +392,24 @@ int InitCommand(const fs::path& library, long samples) {
         std::string content = ReadWholeFile(folder.ConfigurationFile());
         KeepWritten(&content[0]);
     });
-    const auto [initTimes, readTimes] = SampleInTurn(initOnce, [&] { return read.Sample(); }, samples);
-    Print("init_us", initTimes);
-    Print("read_us", readTimes);
+    // What the system's profile functions cost alone: each key of the file read once, the
+    // file changed before, as for Init. Init reads more than that: the key of the host's
+    // language and its fallback for every field of every entry, and the options.
+    const std::vector<std::pair<std::string, std::string>> keys = KeysOf(FiveHundredEntries());
+    const std::string path = folder.ConfigurationFile().string();
+    const auto everyKey = [&] {
+        folder.TouchConfiguration();
+        char value[1024];
+        const double start = Seconds();
+        for (const auto& [section, key] : keys)
+            GetPrivateProfileStringA(section.c_str(), key.c_str(), "", value, sizeof value, path.c_str());
+        return Seconds() - start;
+    };
+    const std::vector<Summary> summaries = SampleInTurn({initOnce, [&] { return read.Sample(); }, everyKey}, samples);
+    Print("init_us", summaries[0]);
+    Print("read_us", summaries[1]);
+    Print("profile_us", summaries[2]);
+    std::printf("configuration_keys %u\n", static_cast<unsigned>(keys.size()));
     std::printf("configuration_bytes %u\n", static_cast<unsigned>(fs::file_size(folder.ConfigurationFile())));
     return 0;
 }
