@@ -30,6 +30,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -151,10 +152,9 @@ public:
     std::unique_ptr<host::PluginLibrary> Load() const {
         std::string error;
         std::unique_ptr<host::PluginLibrary> library = host::PluginLibrary::Load(path_.string(), &error);
-        if (!library) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            std::exit(1);
-        }
+        if (!library) throw std::runtime_error(error);
+        if (library->Exports().Init == nullptr || library->Exports().DefinirUnSousMenu == nullptr)
+            throw std::runtime_error(library->Path() + " lacks the plug-in's exports");
         return library;
     }
 
@@ -283,7 +283,8 @@ int MenuCommand(const fs::path& library, long samples) {
             for (int i = 0; i < kMenuItems; ++i) {
                 QsBool enabled = QsFalse;
                 QsBool visible = QsFalse;
-                if (!exports.DefinirUnSousMenu(i, &enabled, &visible, 0, caption)) std::exit(1);
+                if (!exports.DefinirUnSousMenu(i, &enabled, &visible, 0, caption))
+                    throw std::runtime_error("item " + std::to_string(i) + " of the menu is missing");
                 enabledItems += enabled;
             }
             host::Script().ClearCalls();
@@ -338,12 +339,12 @@ bool HasEveryEntry(const host::PluginExports& exports) {
 // The file's bytes, read as any program reads a file.
 std::string ReadWholeFile(const fs::path& path) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) std::exit(1);
+    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + path.string());
     std::string content(GetFileSize(file, nullptr), '\0');
     DWORD read = 0;
-    if (!content.empty() && !ReadFile(file, &content[0], static_cast<DWORD>(content.size()), &read, nullptr))
-        std::exit(1);
+    const bool ok = content.empty() || ReadFile(file, &content[0], static_cast<DWORD>(content.size()), &read, nullptr);
     CloseHandle(file);
+    if (!ok) throw std::runtime_error("cannot read " + path.string());
     content.resize(read);
     return content;
 }
@@ -380,10 +381,8 @@ int InitCommand(const fs::path& library, long samples) {
         const double start = Seconds();
         plugin->Exports().Init(0, 0);
         const double seconds = Seconds() - start;
-        if (!HasEveryEntry(plugin->Exports())) {
-            std::fprintf(stderr, "Init did not read the %d entries\n", kInitEntries);
-            std::exit(1);
-        }
+        if (!HasEveryEntry(plugin->Exports()))
+            throw std::runtime_error("Init did not read the " + std::to_string(kInitEntries) + " entries");
         host::Script().ClearCalls();
         return seconds;
     };
