@@ -317,12 +317,17 @@ void Session::ReportPick(const PlannedPick& plan, std::size_t expectedShellCalls
     }
     const bool acted = copies.size() > reportedCopies_ || calls.size() > reportedShellCalls_;
 
-    if (!plan.itemExists && !acted) {
-        const std::string why = configuration_.IsRead() ? "there is no such item" : "Init has not run yet";
-        qs::cli::PrintLine(indent_ + "nothing happens: " + why + (beeped ? " (a beep)" : ""));
-    } else if (!plan.steps.accepted && !acted) {
-        qs::cli::PrintLine(indent_ + (beeped ? "refused, with a beep: " : "refused, without a beep (BEEP=0): ") +
-                           plan.refusal);
+    if (!acted && !plan.steps.accepted) {
+        const std::optional<std::string>& selection = Script().selection;
+        std::string why = plan.refusal;
+        if (!selection || selection->empty())
+            why = "nothing is selected";
+        else if (!plan.itemExists)
+            why = configuration_.IsRead() ? "there is no such item" : "Init has not run yet";
+        const bool beepOff = configuration_.IsRead() && !configuration_.Options().BeepOnFailure;
+        qs::cli::PrintLine(indent_ + "refused, " +
+                           (beeped ? "with a beep: " : beepOff ? "without a beep (BEEP=0): " : "without a beep: ") +
+                           why);
     }
 
     for (; reportedCopies_ < copies.size(); ++reportedCopies_) {
@@ -331,7 +336,9 @@ void Session::ReportPick(const PlannedPick& plan, std::size_t expectedShellCalls
         const std::string text = ShownQuoted(copy.text.empty() ? plan.steps.query : FromDesktopText(copy.text));
         if (!copy.delivery)
             qs::cli::PrintLine(indent_ + "would copy " + text + " to the clipboard");
-        else if (copy.delivery->succeeded)
+        else if (copy.delivery->succeeded && copy.delivery->via.find('/') == std::string::npos)
+            qs::cli::PrintLine(indent_ + "copied " + text + " to " + copy.delivery->via);
+        else if (copy.delivery->succeeded)  // a program's path
             qs::cli::PrintLine(indent_ + "copied " + text + " to the clipboard with " + copy.delivery->via);
         else
             qs::cli::PrintLine(indent_ + "could not copy " + text + " to the clipboard: " + Outcome(*copy.delivery));
