@@ -111,7 +111,7 @@ bool Session::Start() {
     bool complete = true;
     if (settings_.view == View::Trace) {
         std::printf("loaded %s\n", library_.Path().c_str());
-        if (settings_.shownFolder != settings_.pluginFolder)
+        if (settings_.staged)
             std::printf("  configuration from %s\n", settings_.shownFolder.c_str());
         for (int i = 0; i < 8; ++i) {
             const bool found = library_.ExportByName(ExportNames[i]) != nullptr;
@@ -129,7 +129,7 @@ bool Session::Start() {
     }
     if (!complete) return false;
     const HostScript& script = Script();
-    if (settings_.shownFolder != settings_.pluginFolder)
+    if (settings_.staged)
         qs::cli::PrintLine(std::string(PluginLibrary::FileName()) + " loaded, with the configuration files of " +
                            settings_.shownFolder);
     else

@@ -23,6 +23,7 @@ struct SessionSettings {
     bool dryRun = false;
     std::string pluginFolder;  // where the library was loaded from (the staged copy, with --config)
     std::string shownFolder;   // the folder to name in the report: the configuration's
+    bool staged = false;       // the library is a copy beside the files of --config
 };
 
 class Session {

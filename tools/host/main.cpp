@@ -191,11 +191,16 @@ int main(int argc, char** argv) {
     }
 
     settings.shownFolder = configFolder.empty() ? folder : configFolder;
+    if (settings.shownFolder == ".") {
+        std::error_code ignored;
+        settings.shownFolder = fs::current_path(ignored).string();
+    }
     StagedFolder staged;
     if (!configFolder.empty()) {
         std::string error;
         if (!staged.Stage(folder, configFolder, &error)) return Fail(error);
         folder = staged.Path();
+        settings.staged = true;
     }
     settings.pluginFolder = folder;
     std::string error;
