@@ -65,7 +65,7 @@ BOOL WINAPI RecordOpenClipboard(HWND owner) {
     if (g_recording->mode == DesktopMode::PassOn && g_recording->openClipboard) {
         if (!g_recording->openClipboard(owner)) {
             // The copy ends here: its text never reaches a recorder, only the failure does.
-            const std::string error = "it could not be opened (error " + std::to_string(GetLastError()) + ")";
+            const std::string error = "error " + std::to_string(GetLastError()) + " (OpenClipboard)";
             g_recording->clipboardCopies.push_back({std::string(), Delivered(WindowsClipboard, false, error)});
             return FALSE;
         }
@@ -96,7 +96,7 @@ HANDLE WINAPI RecordSetClipboardData(UINT format, HANDLE data) {
         HANDLE result = g_recording->setClipboardData(format, data);
         copy.delivery = result ? Delivered(WindowsClipboard, true, "success")
                                : Delivered(WindowsClipboard, false,
-                                           "it refused the text (error " + std::to_string(GetLastError()) + ")");
+                                           "error " + std::to_string(GetLastError()) + " (SetClipboardData)");
         g_recording->clipboardCopies.push_back(std::move(copy));
         return result;
     }
