@@ -8,8 +8,8 @@ export QS_DEPS="$QS_ROOT/.deps"
 # Wine: each clone runs its Windows programs in a prefix of its own, so that its wineserver
 # and the Wine processes that scripts/test ends at the close are its own, never another
 # clone's. The prefix is a copy of a template that scripts/setup makes once per machine:
-# making one takes about half a minute (minutes where Wine runs under emulation), copying it
-# about a second (and some 600 MB of disk). QS_WINEPREFIX names another prefix to use as it is.
+# making one took 34-37 s on a busy 2-core machine with Wine under qemu emulation, copying it
+# under a second (and some 600 MB of disk). QS_WINEPREFIX names another prefix to use as it is.
 QS_WINE_TEMPLATE="${XDG_CACHE_HOME:-$HOME/.cache}/quickseek/wine-prefix"
 export WINEPREFIX="${QS_WINEPREFIX:-$QS_ROOT/build/wine-prefix}"
 export WINEARCH=win32
