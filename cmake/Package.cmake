@@ -1,22 +1,32 @@
-# The release package: `cmake --build <build dir> --target package` makes
+# The release package: `cmake --build <build dir> --target package` (scripts/package) makes
 # Quickseek-<version>-win32.zip (Quickseek-<version>-<system>.zip elsewhere) with the plug-in
 # library, its toolbar bitmap, both sample configuration files, the configuration checker
-# and a short user guide. Only the component "quickseek" goes in: the dependencies built in
-# the tree bring install rules of their own.
+# and the user guide with the configuration reference. Only the component "quickseek" goes
+# in: the dependencies built in the tree bring install rules of their own.
 set(QS_PACKAGE_COMPONENT quickseek)
 install(TARGETS Quickseek RUNTIME DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT}
                           LIBRARY DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT})
 install(TARGETS quickseek-check RUNTIME DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT})
 install(FILES ${QS_BITMAP} DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT})
 
-# The text files with Windows line ends, for Notepad; the guide gets the version.
-configure_file(${PROJECT_SOURCE_DIR}/tools/package/UserGuide.txt ${PROJECT_BINARY_DIR}/package/README.txt
-               @ONLY NEWLINE_STYLE CRLF)
+# The guide, README.txt: the user guide with the version, then the configuration reference
+# made from the README's "Configuration" section at build time, so that the package carries
+# the whole reference and there is one text of it. UTF-8 with a byte order mark and Windows
+# line ends, for Notepad.
+configure_file(${PROJECT_SOURCE_DIR}/tools/package/UserGuide.txt ${PROJECT_BINARY_DIR}/package/UserGuide.txt @ONLY)
+set(QS_USER_GUIDE ${PROJECT_BINARY_DIR}/package/README.txt)
+add_custom_command(OUTPUT ${QS_USER_GUIDE}
+  COMMAND ${PERL_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/package/MakeUserGuide.pl
+          ${PROJECT_BINARY_DIR}/package/UserGuide.txt ${PROJECT_SOURCE_DIR}/README.md ${QS_USER_GUIDE}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/package/MakeUserGuide.pl ${PROJECT_BINARY_DIR}/package/UserGuide.txt
+          ${PROJECT_SOURCE_DIR}/README.md
+  VERBATIM)
+add_custom_target(user_guide ALL DEPENDS ${QS_USER_GUIDE})
+# The sample files with Windows line ends, for Notepad; their bytes are Windows-1252.
 foreach(sample Quickseek.ini Quickseek_MY.ini)
   configure_file(${PROJECT_SOURCE_DIR}/examples/${sample} ${PROJECT_BINARY_DIR}/package/${sample} @ONLY NEWLINE_STYLE CRLF)
 endforeach()
-install(FILES ${PROJECT_BINARY_DIR}/package/README.txt ${PROJECT_BINARY_DIR}/package/Quickseek.ini
-              ${PROJECT_BINARY_DIR}/package/Quickseek_MY.ini
+install(FILES ${QS_USER_GUIDE} ${PROJECT_BINARY_DIR}/package/Quickseek.ini ${PROJECT_BINARY_DIR}/package/Quickseek_MY.ini
         DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT})
 
 if(WIN32)

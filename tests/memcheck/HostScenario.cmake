@@ -34,7 +34,7 @@ execute_process(
           # Cleaning the C library up at the exit of the plug-in's forked helpers would flush
           # the host's unwritten output a second time; what it frees is never counted as lost.
           --run-libc-freeres=no --run-cxx-freeres=no
-          ${HOST} --plugin ${WORK} --dry-run --select "9783161484100" ${commands}
+          ${HOST} --trace --plugin ${WORK} --dry-run --select "9783161484100" ${commands}
   RESULT_VARIABLE result
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors)

@@ -2,6 +2,8 @@
 #include "tools/cli/ArgumentText.h"
 
 #include "text/Hex.h"
+#include "text/Utf8.h"
+#include "text/Windows1252.h"
 
 namespace qs::cli {
 
@@ -25,6 +27,11 @@ std::string Unescape(const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<std::string> ArgumentToCp1252(const std::string& argument, std::string* error) {
+    if (!IsValidUtf8(argument)) return argument;
+    return Utf8ToCp1252(argument, error);
+}
 
 std::optional<std::string> SelectionFromArgument(const std::string& argument, std::string* error) {
     std::optional<std::string> text = ArgumentToCp1252(argument, error);
