@@ -13,15 +13,15 @@
 //  Load (DLL_PROCESS_ATTACH)
 //   1. QuickseekEntry calls the runtime's entry point, DllMainCRTStartup.
 //   2. The runtime starts: the exception unwinder registers the image's unwind tables, under
-//      a lock in static storage (the first lock noted, see 5), and the static objects are
-//      constructed, the module state among them.
+//      a lock in static storage (noted, see 5), and the static objects are constructed, the
+//      module state among them.
 //   3. DllMain: threads that start or end in the host run nothing of the library.
 //  Unload by the host (DLL_PROCESS_DETACH, reserved null)
 //   4. DllMain: the thread library's record of the unloading thread (an event and a duplicate
 //      of the thread's handle) and the library's storage slot are given back. Nothing after
 //      this step uses the thread library beyond its fast paths and the locks of step 5.
 //   5. The runtime ends: the static objects are destroyed and the unwind tables deregistered.
-//      (From step 2 to here, every lock that the thread library makes real at its first use
+//      (From load to here, every lock that the thread library makes real at its first use
 //      while it lies in the image's static storage is noted.)
 //   6. Back in QuickseekEntry, after the runtime's last act: its reserve for exceptions is
 //      freed, the noted locks are destroyed and the thread library's table of key
