@@ -3,6 +3,7 @@
 // handle and no block of memory.
 #include <windows.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "tests/boundary/LoadedPlugin.h"
@@ -64,7 +65,13 @@ protected:
         plugin.DefinirUnSousMenu(0, &enabled, &visible, 0, caption);
         plugin.OnClicSousMenu(0);
         plugin.OnGereRaccourci(0);
-        if (failure) plugin.OnClicSousMenu(-1);  // an exception inside, caught at the export
+        if (failure) {
+            // A selection larger than the process can hold: the allocation for it throws inside
+            // the run, and the export catches it.
+            Host().reportedLength = INT32_MAX;
+            plugin.OnClicSousMenu(0);
+            Host().reportedLength.reset();
+        }
         Unload();
         Host().calls.clear();  // this program's record of the calls, not the library's memory
     }
@@ -88,7 +95,7 @@ protected:
 
 TEST_F(UnloadResources, LoadAndUnloadLeaveNothingBehind) { ExpectNothingLeftBehind(false); }
 
-// A failure inside a call makes the runtime set up its thread-local data: a key of the thread
-// library, its table and its lock (two semaphores).
+// A failure inside a call (an exception, caught at the export) makes the runtime set up its
+// thread-local data: a key of the thread library, its table and its lock (two semaphores).
 TEST_F(UnloadResources, AFailureInsideLeavesNothingBehind) { ExpectNothingLeftBehind(true); }
 
