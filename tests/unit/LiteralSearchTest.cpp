@@ -5,20 +5,17 @@
 #include <random>
 #include <string>
 
-#include "search/CharacterTables.h"
 #include "search/LiteralSearch.h"
-#include "search/PatternLiteral.h"
-#include "search/PatternTranslator.h"
-#include "search/PatternTree.h"
+#include "search/pattern/CharacterTables.h"
+#include "search/pattern/PatternParser.h"
+#include "search/pattern/RequiredLiteral.h"
 
 namespace {
 
 std::string Literal(const char* configured) {
-    const auto translated = qs::TranslatePattern(configured);
-    if (!translated) return "(refused)";
-    const auto alternatives = qs::pattern::ReadTranslatedPattern(*translated, qs::BuildCharacterTables());
-    if (!alternatives) return "(unread)";
-    return qs::pattern::RequiredLiteral(*alternatives);
+    const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(configured);
+    if (!parsed.Accepted()) return "(refused)";
+    return qs::pattern::RequiredLiteral(parsed, qs::pattern::BuildCharacterTables());
 }
 
 TEST(RequiredLiteral, LongestRunOfFixedBytes) {
@@ -40,6 +37,7 @@ TEST(RequiredLiteral, LongestRunOfFixedBytes) {
         {"(?i)abc", ""},
         {"\\d+", ""},
         {"", ""},
+        {"x{99999999999999999999}", std::string(qs::pattern::kLongestRequiredLiteral, 'x')},  // any part will do
     };
     for (const auto& c : cases) EXPECT_EQ(Literal(c.pattern), c.literal) << c.pattern;
 }

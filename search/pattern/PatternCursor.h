@@ -1,5 +1,5 @@
-// The reading position in a configured pattern, its flags, and the pieces of the pattern
-// language that the translator and its bracket expressions both read and write.
+// The reading position in a configured pattern, its flags, and the escapes that the parser
+// and its bracket expressions both read.
 #pragma once
 #include <cstddef>
 #include <optional>
@@ -44,18 +44,5 @@ std::optional<unsigned char> ControlEscape(unsigned char letter);
 // Reads what follows "\x": two hexadecimal digits, or hexadecimal digits between braces.
 // Nothing when the digits are missing or malformed, or the value is above 0xFF.
 std::optional<unsigned char> ReadHexEscape(PatternCursor& cursor);
-
-// Appends the byte in a form that PCRE2 reads as that one literal byte, whatever follows it.
-void AppendLiteralByte(std::string& out, unsigned char byte);
-
-// Appends the byte as a member of a PCRE2 class, whatever follows it.
-void AppendClassByte(std::string& out, unsigned char byte);
-
-// PCRE2 10.42 skips byte 0xFF when it makes its search for the first or last byte of a match
-// case-insensitive, so (?i)\xFF would never find its upper-case partner. The fault follows
-// every item that PCRE2 reduces to that one literal: a lone \xFF, a class of 0xFF alone, or a
-// class of two case partners with 0xFF written first. A class with 0xFF written twice stays a
-// class, which PCRE2 searches correctly; 0xFF alone is always written that way.
-constexpr const char* kLoneByteFF = "[\\x{ff}\\x{ff}]";
 
 }  // namespace qs::pattern

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace qs {
+namespace qs::pattern {
 
 // Layout of pcre2_maketables(): lower-case map, flip-case map, ten 32-byte class bitmaps,
 // then one type byte per character.
@@ -48,4 +48,4 @@ enum class LetterCase {
 // own inverse, as PCRE2 expects, whatever the system's mapping does with odd letters.
 CharacterTables BuildCharacterTables(LetterCase letterCase = LetterCase::FromPlatform);
 
-}  // namespace qs
+}  // namespace qs::pattern

@@ -3,13 +3,13 @@
 // are made by the compiler; only the letter case comes from the platform, with one call for
 // the whole lower-case mapping and one upper-case look-up per byte that has a lower-case form
 // (about sixty), where a byte-by-byte build would make a thousand calls.
-#include "search/CharacterTables.h"
+#include "search/pattern/CharacterTables.h"
 
 #include <string>
 
 #include "platform/CaseMapping.h"
 
-namespace qs {
+namespace qs::pattern {
 
 namespace {
 
@@ -81,4 +81,4 @@ CharacterTables BuildCharacterTables(LetterCase letterCase) {
     return tables;
 }
 
-}  // namespace qs
+}  // namespace qs::pattern

@@ -1,5 +1,5 @@
-// The work bound read from a pattern: typical patterns get one well inside the budget, those
-// that can backtrack without end get none, and the bound is never below what the meter
+// The work bound read from a pattern's tree: typical patterns get one well inside the budget,
+// those that can backtrack without end get none, and the bound is never below what the meter
 // actually charges. A search without the meter then gives the answer the metered one gives.
 #include <gtest/gtest.h>
 
@@ -10,34 +10,39 @@
 #include <string>
 #include <vector>
 
-#include "search/CharacterTables.h"
-#include "search/MatchBudget.h"
-#include "search/PatternCompile.h"
-#include "search/PatternCost.h"
-#include "search/PatternMatcher.h"
-#include "search/PatternTranslator.h"
+#include "search/pattern/CharacterTables.h"
+#include "search/pattern/PatternMatcher.h"
+#include "search/pattern/PatternParser.h"
+#include "search/pattern/Pcre2Compile.h"
+#include "search/pattern/Pcre2Text.h"
+#include "search/pattern/WorkBound.h"
+#include "search/pattern/WorkBudget.h"
 
 namespace {
 
+namespace pattern = qs::pattern;
+
 constexpr std::size_t kMebibyte = 1 << 20;
 
-std::optional<qs::SearchWorkBound> Bound(const std::string& configured) {
-    const std::optional<std::string> translated = qs::TranslatePattern(configured);
-    if (!translated) return std::nullopt;
-    return qs::BoundSearchWork(*translated, qs::BuildCharacterTables());
+std::optional<pattern::SearchWorkBound> Bound(const std::string& configured) {
+    const pattern::Pattern parsed = pattern::ParsePattern(configured);
+    if (!parsed.Accepted()) return std::nullopt;
+    return pattern::BoundSearchWork(parsed, pattern::BuildCharacterTables());
 }
 
 // What the meter charges for a whole search, with a budget that never runs out; nothing
 // when PCRE2 stops for another reason (its own limits, the JIT's stack).
-std::optional<std::uint64_t> MeteredWork(const std::string& translated, const std::string& text, bool jit) {
-    const qs::CharacterTables tables = qs::BuildCharacterTables();
-    const qs::pcre2::Code code = qs::CompilePattern(translated, tables, true);
+std::optional<std::uint64_t> MeteredWork(const pattern::Pattern& parsed, const std::string& text, bool jit) {
+    const pattern::CharacterTables tables = pattern::BuildCharacterTables();
+    const std::optional<std::string> written = pattern::WritePcre2Pattern(parsed, text.size());
+    if (!written) return std::nullopt;
+    const pattern::Pcre2Code code = pattern::CompilePcre2(*written, tables, true);
     if (!code) return std::nullopt;
     if (jit) pcre2_jit_compile(code.get(), PCRE2_JIT_COMPLETE);
-    const qs::pcre2::MatchContext context(pcre2_match_context_create(nullptr));
-    const qs::pcre2::MatchData data(pcre2_match_data_create(1, nullptr));
-    qs::WorkMeter meter{std::numeric_limits<std::uint64_t>::max(), 0, 0};
-    pcre2_set_callout(context.get(), qs::ChargeStep, &meter);
+    const pattern::Pcre2MatchContext context(pcre2_match_context_create(nullptr));
+    const pattern::Pcre2MatchData data(pcre2_match_data_create(1, nullptr));
+    pattern::WorkMeter meter{std::numeric_limits<std::uint64_t>::max(), 0, 0};
+    pcre2_set_callout(context.get(), pattern::ChargeStep, &meter);
     const int result = pcre2_match(code.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0,
                                    data.get(), context.get());
     if (result < 0 && result != PCRE2_ERROR_NOMATCH) return std::nullopt;
@@ -50,7 +55,7 @@ struct KindCase {
     bool anchored;
 };
 
-TEST(PatternCost, TypicalPatternsFitTheBudgetAndRunawayOnesDoNot) {
+TEST(WorkBound, TypicalPatternsFitTheBudgetAndRunawayOnesDoNot) {
     const KindCase cases[] = {
         {"needle", true, false},
         {"(?i)\\b(alpha|beta|gamma|delta|epsilon|zeta|eta|theta|iota|kappa)\\b", true, false},
@@ -72,8 +77,8 @@ TEST(PatternCost, TypicalPatternsFitTheBudgetAndRunawayOnesDoNot) {
         {"(a|a)(a|a)(a|a)(a|a)(a|a)(a|a)(a|a)(a|a)(a|a)(a|a)b", false, false},
     };
     for (const KindCase& c : cases) {
-        const std::optional<qs::SearchWorkBound> bound = Bound(c.pattern);
-        const bool fits = bound && bound->Units(kMebibyte) <= static_cast<double>(qs::SearchBudget(kMebibyte));
+        const std::optional<pattern::SearchWorkBound> bound = Bound(c.pattern);
+        const bool fits = bound && bound->Units(kMebibyte) <= static_cast<double>(pattern::SearchBudget(kMebibyte));
         EXPECT_EQ(fits, c.fitsBudget) << c.pattern;
         if (fits) {
             EXPECT_EQ(bound->anchored, c.anchored) << c.pattern;
@@ -164,17 +169,18 @@ std::vector<Sample> TargetedSamples() {
     };
 }
 
-TEST(PatternCost, BoundIsNeverBelowWhatTheMeterCharges) {
+TEST(WorkBound, BoundIsNeverBelowWhatTheMeterCharges) {
     int checked = 0;
     std::vector<Sample> samples = TargetedSamples();
     for (Sample& sample : RandomSamples(20240517, 4000)) samples.push_back(std::move(sample));
     for (const Sample& sample : samples) {
-        const std::optional<std::string> translated = qs::TranslatePattern(sample.pattern);
-        if (!translated) continue;
-        const std::optional<qs::SearchWorkBound> bound = qs::BoundSearchWork(*translated, qs::BuildCharacterTables());
+        const pattern::Pattern parsed = pattern::ParsePattern(sample.pattern);
+        if (!parsed.Accepted()) continue;
+        const std::optional<pattern::SearchWorkBound> bound =
+            pattern::BoundSearchWork(parsed, pattern::BuildCharacterTables(), sample.text.size());
         if (!bound) continue;
         for (const bool jit : {false, true}) {
-            const std::optional<std::uint64_t> spent = MeteredWork(*translated, sample.text, jit);
+            const std::optional<std::uint64_t> spent = MeteredWork(parsed, sample.text, jit);
             if (!spent) continue;
             ++checked;
             EXPECT_LE(static_cast<double>(*spent), bound->Units(sample.text.size()))
@@ -184,7 +190,7 @@ TEST(PatternCost, BoundIsNeverBelowWhatTheMeterCharges) {
     EXPECT_GT(checked, 1000) << "too few bounded patterns to tell anything";
 }
 
-TEST(PatternCost, SearchWithoutTheMeterGivesTheMeteredAnswer) {
+TEST(WorkBound, SearchWithoutTheMeterGivesTheMeteredAnswer) {
     std::vector<Sample> samples = RandomSamples(77, 1500);
     // Long texts too, where a bound near the budget would show.
     for (Sample& sample : RandomSamples(78, 100)) {
@@ -192,11 +198,17 @@ TEST(PatternCost, SearchWithoutTheMeterGivesTheMeteredAnswer) {
         samples.push_back(sample);
     }
     for (const Sample& sample : samples) {
-        const std::optional<std::string> translated = qs::TranslatePattern(sample.pattern);
-        if (!translated) continue;
-        for (const qs::MatchEngine engine : {qs::MatchEngine::Interpreter, qs::MatchEngine::Jit, qs::MatchEngine::Automatic}) {
-            EXPECT_EQ(qs::MatchTranslatedPattern(*translated, sample.text, engine, qs::Metering::WhereNeeded),
-                      qs::MatchTranslatedPattern(*translated, sample.text, engine, qs::Metering::Always))
+        const pattern::Pattern parsed = pattern::ParsePattern(sample.pattern);
+        if (!parsed.Accepted()) continue;
+        for (const pattern::MatchEngine engine :
+             {pattern::MatchEngine::Interpreter, pattern::MatchEngine::Jit, pattern::MatchEngine::Automatic}) {
+            // A spent budget, which either may meet where the bound does not hold the work, is "no
+            // match" here as it was before the DFA route answered those patterns.
+            const auto search = [&](pattern::Metering metering) {
+                return pattern::SearchText(parsed, sample.text, {pattern::MatchRoute::Backtracking, engine, metering})
+                    .value_or(false);
+            };
+            EXPECT_EQ(search(pattern::Metering::WhereNeeded), search(pattern::Metering::Always))
                 << "pattern \"" << sample.pattern << "\", text of " << sample.text.size() << " bytes, engine "
                 << static_cast<int>(engine);
         }

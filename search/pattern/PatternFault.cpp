@@ -1,7 +1,7 @@
-// The translator's faults in words.
-#include "search/PatternRefusal.h"
+// The parser's faults in words.
+#include "search/pattern/PatternFault.h"
 
-namespace qs {
+namespace qs::pattern {
 
 const char* DescribePatternFault(PatternFault fault) {
     switch (fault) {
@@ -19,7 +19,7 @@ const char* DescribePatternFault(PatternFault fault) {
     case PatternFault::RepeatedAssertion:
         return "this quantifier follows an anchor (^ $ \\A \\Z \\b \\B), which cannot be repeated";
     case PatternFault::RepeatedQuantifier: return "this quantifier follows another quantifier";
-    case PatternFault::BadRepeatCount: return "the counts of this quantifier are out of order or above 65535";
+    case PatternFault::BadRepeatCount: return "the counts of this quantifier are out of order";
     case PatternFault::UnsupportedGroup:
         return "only plain groups ( ), flags (?i) and comments (?#...) exist; (?: (?= (?! (?< and named "
                "groups do not";
@@ -31,4 +31,4 @@ const char* DescribePatternFault(PatternFault fault) {
     return "refused";
 }
 
-}  // namespace qs
+}  // namespace qs::pattern

@@ -1,4 +1,4 @@
-// The work bound of a translated pattern.
+// The work bound of a pattern.
 //
 // The meter charges one unit at every callout and one for every byte moved forward. PCRE2's
 // automatic callouts come before each item of an alternative and at its end. So, for an item
@@ -17,30 +17,28 @@
 //   others cost their first callout.
 // Over a whole search, the meter also charges the moves from one start position to the next
 // (at most a byte's distance more than the text's length in all).
-#include "search/PatternCost.h"
+#include "search/pattern/WorkBound.h"
 
 #include <algorithm>
 #include <numeric>
 #include <vector>
 
-#include "search/PatternTree.h"
+#include "search/pattern/EngineRepeat.h"
+#include "search/pattern/MatchedBytes.h"
 
-namespace qs {
+namespace qs::pattern {
 
 namespace {
-
-using pattern::Alternative;
-using pattern::ByteSet;
-using pattern::Item;
-using pattern::ItemKind;
 
 // Beyond this a figure is of no use: the pattern is treated as unbounded.
 constexpr double kUseless = 1e15;
 // A repeated group is unrolled up to this count; beyond it the pattern is treated as unbounded.
-constexpr unsigned long kMaximumUnrolled = 256;
+constexpr std::uint64_t kMaximumUnrolled = 256;
 // ^ and $ under (?m): a group of three alternatives with look-arounds of one byte each; a
 // generous count of its callouts and moves.
 constexpr double kLineAnchorWork = 24;
+// An item that no copy of can match: its repeat and a failing assertion.
+constexpr double kNeverWork = 2;
 
 // a + b * n for a text of n bytes.
 struct Linear {
@@ -60,6 +58,7 @@ bool Useless(Linear x) { return x.a >= kUseless || x.b >= kUseless; }
 
 constexpr Linear kOne{1, 0};
 constexpr Linear kTextLength{0, 1};
+constexpr Linear kUselessFigure{kUseless, kUseless};
 
 struct Cost {
     Linear work;
@@ -68,7 +67,10 @@ struct Cost {
 
 class Estimator {
 public:
-    explicit Estimator(const std::vector<Alternative>& alternatives) { RecordGroupLengths(alternatives); }
+    Estimator(const Pattern& pattern, const CharacterTables& tables, std::optional<std::size_t> textLength)
+        : pattern_(pattern), tables_(tables), textLength_(textLength) {
+        LongestOf(pattern.alternatives);
+    }
 
     Cost Alternatives(const std::vector<Alternative>& alternatives) const {
         std::vector<const Alternative*> all;
@@ -79,14 +81,14 @@ public:
 
     Cost Alternatives(const std::vector<const Alternative*>& alternatives) const {
         std::vector<Cost> costs;
-        std::vector<const ByteSet*> firsts;
+        std::vector<std::optional<ByteSet>> firsts;
         costs.reserve(alternatives.size());
         firsts.reserve(alternatives.size());
         for (const Alternative* alternative : alternatives) {
             costs.push_back(Sequence(*alternative));
             firsts.push_back(FirstBytes(*alternative));
         }
-        const bool allKnown = std::all_of(firsts.begin(), firsts.end(), [](const ByteSet* first) { return first; });
+        const bool allKnown = std::all_of(firsts.begin(), firsts.end(), [](const auto& first) { return first.has_value(); });
         if (!allKnown) {
             Cost total;
             for (const Cost& cost : costs) total = {total.work + cost.work, total.exits + cost.exits};
@@ -123,6 +125,10 @@ public:
     }
 
 private:
+    EngineRepeat RepeatOf(const Item& item) const {
+        return RepeatForText(item, pattern_.hasBackReferences, textLength_);
+    }
+
     // Items in order, a callout before each and one at the end.
     Cost Sequence(const Alternative& alternative) const {
         Linear work;
@@ -143,17 +149,23 @@ private:
 
     // After a repeat of a byte set, an item that must start with a byte outside that set, or
     // the end of the text, passes on at most one of the repeat's exits.
-    static bool RefusesGivenBack(const Item& repeat, const Item& next) {
-        if (repeat.kind != ItemKind::Bytes || !repeat.VariableCount()) return false;
+    bool RefusesGivenBack(const Item& repeated, const Item& next) const {
+        if (repeated.kind != ItemKind::Bytes) return false;
+        const EngineRepeat repeat = RepeatOf(repeated);
+        if (repeat.never || (!repeat.unbounded && repeat.maximum == repeat.minimum)) return false;
         if (next.kind == ItemKind::TextEnd) return true;
-        return next.kind == ItemKind::Bytes && next.minimum >= 1 && !repeat.bytes.SharesAnyWith(next.bytes);
+        return next.kind == ItemKind::Bytes && RepeatOf(next).minimum >= 1 && !RepeatOf(next).never &&
+               !MatchedBytes(repeated, tables_).SharesAnyWith(MatchedBytes(next, tables_));
     }
 
     // The byte set an alternative's first byte must come from, when its first item says so.
-    static const ByteSet* FirstBytes(const Alternative& alternative) {
-        if (alternative.items.empty()) return nullptr;
+    std::optional<ByteSet> FirstBytes(const Alternative& alternative) const {
+        if (alternative.items.empty()) return std::nullopt;
         const Item& first = alternative.items.front();
-        return first.kind == ItemKind::Bytes && first.minimum >= 1 ? &first.bytes : nullptr;
+        if (first.kind != ItemKind::Bytes) return std::nullopt;
+        const EngineRepeat repeat = RepeatOf(first);
+        if (repeat.never || repeat.minimum < 1) return std::nullopt;
+        return MatchedBytes(first, tables_);
     }
 
     Cost ItemCost(const Item& item) const {
@@ -164,44 +176,53 @@ private:
             return Repeat(GroupLength(item.group), item);
         case ItemKind::Group:
             return RepeatedGroup(item);
-        case ItemKind::LineAnchor:
+        case ItemKind::LineStart:
+        case ItemKind::LineEnd:
             return {Linear{kLineAnchorWork, 0}, kOne};
         case ItemKind::WordBoundary:
+        case ItemKind::NotWordBoundary:
         case ItemKind::TextStart:
         case ItemKind::TextEnd:
-        case ItemKind::CaseOption:
             break;
         }
         return {Linear{}, kOne};
     }
 
     // One item that PCRE2 repeats in place: it moves forward over every byte it takes, then
-    // gives them back one repeat at a time, leaving once for each count it can stop at.
-    static Cost Repeat(Linear length, const Item& item) {
-        if (item.unbounded) return {kTextLength, kTextLength + kOne};
-        const double counts = static_cast<double>(item.maximum - item.minimum + 1);
-        return {length * Linear{static_cast<double>(item.maximum), 0}, Linear{counts, 0}};
+    // gives them back one repeat at a time, leaving once for each count it can stop at. A
+    // count beyond one quantifier is written as several in a row: a callout more for each,
+    // and where more than one of them is optional, backtracking tries every way to share
+    // the count among them.
+    Cost Repeat(Linear length, const Item& item) const {
+        const EngineRepeat repeat = RepeatOf(item);
+        if (repeat.never) return {Linear{kNeverWork, 0}, Linear{}};
+        const std::uint64_t pieces = repeat.Pieces();
+        if (!repeat.unbounded && repeat.maximum - repeat.minimum > kLargestEngineCount) return {kUselessFigure, kOne};
+        const Linear callouts{static_cast<double>(pieces - 1), 0};
+        if (repeat.unbounded) return {kTextLength + callouts, kTextLength + kOne};
+        const double counts = static_cast<double>(repeat.maximum - repeat.minimum + 1);
+        return {length * Linear{static_cast<double>(repeat.maximum), 0} + callouts, Linear{counts, 0}};
     }
 
     // A repeated group is as many copies of it, those beyond the minimum optional.
     Cost RepeatedGroup(const Item& item) const {
+        const EngineRepeat repeat = RepeatOf(item);
+        if (repeat.never) return {Linear{kNeverWork, 0}, Linear{}};
         const Cost once = Alternatives(item.alternatives);
-        if (!item.VariableCount() && item.minimum == 1) return once;
-        if (item.unbounded || item.maximum > kMaximumUnrolled) return {Linear{kUseless, kUseless}, kOne};
+        if (repeat.Once()) return once;
+        if (repeat.unbounded || repeat.maximum > kMaximumUnrolled) return {kUselessFigure, kOne};
         Linear work;
         Linear entering = kOne;
-        for (unsigned long copy = 1; copy <= item.maximum; ++copy) {
-            const Linear exits = copy <= item.minimum ? once.exits : once.exits + kOne;
+        for (std::uint64_t copy = 1; copy <= repeat.maximum; ++copy) {
+            const Linear exits = copy <= repeat.minimum ? once.exits : once.exits + kOne;
             work = work + entering + entering * once.work;
             entering = entering * exits;
-            if (Useless(work) || Useless(entering)) return {Linear{kUseless, kUseless}, kOne};
+            if (Useless(work) || Useless(entering)) return {kUselessFigure, kOne};
         }
         return {work, entering};
     }
 
     // The most bytes each group can match, for its back-references.
-    void RecordGroupLengths(const std::vector<Alternative>& alternatives) { LongestOf(alternatives); }
-
     Linear LongestOf(const std::vector<Alternative>& alternatives) {
         Linear longest;
         for (const Alternative& alternative : alternatives) {
@@ -225,8 +246,10 @@ private:
         }
         default: return Linear{};
         }
-        if (item.unbounded) return kTextLength;
-        const Linear length = once * Linear{static_cast<double>(item.maximum), 0};
+        const EngineRepeat repeat = RepeatOf(item);
+        if (repeat.never) return Linear{};
+        if (repeat.unbounded) return kTextLength;
+        const Linear length = once * Linear{static_cast<double>(repeat.maximum), 0};
         return Useless(length) ? kTextLength : length;
     }
 
@@ -236,23 +259,23 @@ private:
         return index < groupLengths_.size() && groupLengths_[index].known ? groupLengths_[index].length : kTextLength;
     }
 
-    struct GroupLength_ {
+    struct KnownLength {
         Linear length;
         bool known = false;
     };
-    std::vector<GroupLength_> groupLengths_;
+
+    const Pattern& pattern_;
+    const CharacterTables& tables_;
+    std::optional<std::size_t> textLength_;
+    std::vector<KnownLength> groupLengths_;
 };
 
 }  // namespace
 
-std::optional<SearchWorkBound> BoundSearchWork(const std::string& pcre2Pattern, const CharacterTables& tables) {
-    const std::optional<std::vector<Alternative>> alternatives = pattern::ReadTranslatedPattern(pcre2Pattern, tables);
-    if (!alternatives) return std::nullopt;
-    return BoundSearchWork(*alternatives);
-}
-
-std::optional<SearchWorkBound> BoundSearchWork(const std::vector<Alternative>& alternatives) {
-    const Estimator estimator(alternatives);
+std::optional<SearchWorkBound> BoundSearchWork(const Pattern& pattern, const CharacterTables& tables,
+                                               std::optional<std::size_t> textLength) {
+    const Estimator estimator(pattern, tables, textLength);
+    const std::vector<Alternative>& alternatives = pattern.alternatives;
 
     // At the first byte every alternative may run; at every later start position only those
     // that do not begin with \A, the others refusing at their first callout.
@@ -276,4 +299,4 @@ std::optional<SearchWorkBound> BoundSearchWork(const std::vector<Alternative>& a
     return bound;
 }
 
-}  // namespace qs
+}  // namespace qs::pattern

@@ -1,7 +1,7 @@
 // The meter of the work budget, called by PCRE2 before every pattern item.
-#include "search/MatchBudget.h"
+#include "search/pattern/WorkBudget.h"
 
-namespace qs {
+namespace qs::pattern {
 
 int ChargeStep(pcre2_callout_block* block, void* data) {
     WorkMeter& meter = *static_cast<WorkMeter*>(data);
@@ -14,4 +14,4 @@ int ChargeStep(pcre2_callout_block* block, void* data) {
     return 0;
 }
 
-}  // namespace qs
+}  // namespace qs::pattern

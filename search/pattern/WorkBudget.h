@@ -6,14 +6,16 @@
 // automatic callouts, PCRE2 calls it before every pattern item it tries, and each call is
 // charged one unit plus the number of bytes the matcher has moved forward since the previous
 // call (a repeat such as \d+ may scan many bytes between two callouts). When the budget is
-// spent the match stops with an error, which the filter reports as "no match".
+// spent the match stops with an error: the backtracking search has not decided. A pattern
+// without back-references then gets its answer from the DFA search (DfaSearch.h); one with
+// back-references, which only backtracking can match, is reported as "no match".
 #pragma once
 #include <pcre2.h>
 
 #include <cstddef>
 #include <cstdint>
 
-namespace qs {
+namespace qs::pattern {
 
 // Far more than any reasonable pattern needs on a short selection, still a fraction of a
 // second when a pattern backtracks without end.
@@ -34,4 +36,4 @@ struct WorkMeter {
 // The callout function; its data is a WorkMeter.
 int ChargeStep(pcre2_callout_block* block, void* meter);
 
-}  // namespace qs
+}  // namespace qs::pattern

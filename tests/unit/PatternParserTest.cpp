@@ -1,16 +1,16 @@
-// Which patterns the translator refuses, one row per kind of fault, and the unusual forms it
-// must still accept.
+// Which patterns the parser refuses, one row per kind of fault, and the unusual forms it must
+// still accept.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "search/PatternTranslator.h"
 #include "search/SelectionFilter.h"
+#include "search/pattern/PatternParser.h"
 
 namespace {
 
 using qs::SelectionMatches;
-using qs::TranslatePattern;
+using qs::pattern::ParsePattern;
 
 struct RefusedCase {
     std::string pattern;
@@ -19,7 +19,7 @@ struct RefusedCase {
 
 void ExpectRefused(std::initializer_list<RefusedCase> cases) {
     for (const RefusedCase& c : cases) {
-        EXPECT_FALSE(TranslatePattern(c.pattern).has_value()) << c.pattern;
+        EXPECT_FALSE(ParsePattern(c.pattern).Accepted()) << c.pattern;
         EXPECT_FALSE(SelectionMatches(c.pattern, c.text)) << c.pattern;
     }
 }
@@ -51,8 +51,8 @@ TEST(PatternRefused, QuantifierOnAQuantifier) {
                    {"a*??", "a"}, {"a?*", "a"}});
 }
 
-TEST(PatternRefused, QuantifierCountsOutOfOrderOrTooLarge) {
-    ExpectRefused({{"a{3,2}", "aaa"}, {"a{65536}", "a"}, {"a{1,65536}", "a"}, {"a{99999999999999999999}", "a"}});
+TEST(PatternRefused, QuantifierCountsOutOfOrder) {
+    ExpectRefused({{"a{3,2}", "aaa"}, {"a{70000,65536}", "a"}, {"a{99999999999999999999,1}", "a"}});
 }
 
 TEST(PatternRefused, MalformedHexadecimalEscapes) {
@@ -102,8 +102,9 @@ TEST(PatternAccepted, UnusualButValidForms) {
         "}",         "]",         "a{,3}",     "a{x}",      "a{2",        "()",   "(|)",  "|",       "a||b",
         "(?#)",      "(?#(?)",    "\\1(a)",    "(a\\1)",    "[\\b]",      "[\\1]", "[\\A]", "\\x{0}", "\\x00",
         "a{0}",      "a{65535}",  "\\d\\D\\w\\W\\s\\S", "\\b\\B\\A\\Z", "(?x)#", "(?x)  ",
+        "a{65536}",  "a{1,65536}", "a{99999999999999999999}", "(ab){0,99999999999999999999}",
     };
-    for (const std::string& pattern : accepted) EXPECT_TRUE(TranslatePattern(pattern).has_value()) << pattern;
+    for (const std::string& pattern : accepted) EXPECT_TRUE(ParsePattern(pattern).Accepted()) << pattern;
 }
 
 TEST(PatternAccepted, EveryByteAsALiteral) {

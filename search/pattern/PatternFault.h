@@ -1,9 +1,9 @@
-// Why the pattern translator refuses a configured pattern, and where: for tools that explain a
-// configuration to its user. The selection filter itself only needs to know that it refused.
+// Why a configured pattern is refused, and where. A refused pattern never matches; the
+// configuration checker shows every fault with its place.
 #pragma once
 #include <cstddef>
 
-namespace qs {
+namespace qs::pattern {
 
 enum class PatternFault {
     UnclosedGroup,          // a "(" without its ")"
@@ -17,7 +17,7 @@ enum class PatternFault {
     NothingToRepeat,        // a quantifier at the start of the pattern, a group or a branch
     RepeatedAssertion,      // a quantifier after ^ $ \A \Z \b \B
     RepeatedQuantifier,     // a quantifier after a quantifier
-    BadRepeatCount,         // {n,m} out of order or above 65535
+    BadRepeatCount,         // {n,m} with m below n
     UnsupportedGroup,       // (?: (?= (?! (?< (?P named groups, (?flags:...) and the like
     UnknownFlag,            // a letter other than i r s g m x in (?flags)
     RepeatedMinus,          // a second "-" in (?flags)
@@ -33,4 +33,4 @@ struct PatternRefusal {
 // The fault in words, for the configuration's user.
 const char* DescribePatternFault(PatternFault fault);
 
-}  // namespace qs
+}  // namespace qs::pattern

@@ -1,5 +1,5 @@
-// A bound on the work that the metered search of a text charges (search/MatchBudget.h), read
-// from the translated pattern alone, as a linear function of the text's length.
+// A bound on the work that the metered search of a text charges (WorkBudget.h), read from the
+// pattern's tree, as a linear function of the text's length.
 //
 // Most configured patterns cannot spend their budget on any text: a literal, an anchored ISBN
 // pattern or a list of words does a bounded amount of work at each start position. For such a
@@ -10,12 +10,11 @@
 #pragma once
 #include <cstddef>
 #include <optional>
-#include <string>
 
-#include "search/CharacterTables.h"
-#include "search/PatternTree.h"
+#include "search/pattern/CharacterTables.h"
+#include "search/pattern/PatternTree.h"
 
-namespace qs {
+namespace qs::pattern {
 
 struct SearchWorkBound {
     double constant = 0;  // units
@@ -27,10 +26,10 @@ struct SearchWorkBound {
 };
 
 // Nothing when the work can grow faster than the text (a repeated group that can repeat
-// without end, a scan to the end of the text from every start position, ...) or the pattern
-// holds a form the translator does not write. `tables`: those the pattern is compiled with.
-std::optional<SearchWorkBound> BoundSearchWork(const std::string& pcre2Pattern, const CharacterTables& tables);
-// The same from the pattern's structure (search/PatternTree.h).
-std::optional<SearchWorkBound> BoundSearchWork(const std::vector<pattern::Alternative>& alternatives);
+// without end, a scan to the end of the text from every start position, ...). `tables`: those
+// the pattern is compiled with. `textLength`: the counts are those written for a text of that
+// length (EngineRepeat.h); none: as the pattern writes them.
+std::optional<SearchWorkBound> BoundSearchWork(const Pattern& pattern, const CharacterTables& tables,
+                                               std::optional<std::size_t> textLength = std::nullopt);
 
-}  // namespace qs
+}  // namespace qs::pattern

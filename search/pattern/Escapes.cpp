@@ -1,5 +1,5 @@
-// Escapes and literal bytes shared by the pattern translator and its bracket expressions.
-#include "search/PatternSyntax.h"
+// Escapes shared by the parser and its bracket expressions.
+#include "search/pattern/PatternCursor.h"
 
 #include "text/Hex.h"
 
@@ -36,27 +36,6 @@ std::optional<unsigned char> ReadHexEscape(PatternCursor& cursor) {
     if (high < 0 || low < 0) return std::nullopt;
     cursor.Skip(2);
     return static_cast<unsigned char>(high * 16 + low);
-}
-
-void AppendLiteralByte(std::string& out, unsigned char byte) {
-    if (byte == 0xFF) {
-        out += kLoneByteFF;
-        return;
-    }
-    AppendClassByte(out, byte);
-}
-
-void AppendClassByte(std::string& out, unsigned char byte) {
-    const bool alphanumeric =
-        (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
-    if (alphanumeric) {
-        out += static_cast<char>(byte);
-        return;
-    }
-    out += "\\x{";
-    out += LowerHexDigit(byte >> 4);
-    out += LowerHexDigit(byte);
-    out += '}';
 }
 
 }  // namespace qs::pattern
