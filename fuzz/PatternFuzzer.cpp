@@ -1,7 +1,7 @@
 // The selection filter on a configured pattern and a selection, separated by a zero byte: the
 // parse, the test as a run makes it, and each route on its own. Without back-references the
-// DFA route must give the filter's answer, and the backtracking route (interpreter and JIT)
-// the same answer wherever it decides. The backtracking route's work is bounded and the DFA
+// lazy DFA and PCRE2's DFA matcher must give the filter's answer, and the backtracking
+// matcher (interpreter and JIT) the same answer wherever it decides. The backtracking route's work is bounded and the DFA
 // route's is linear in the text, so every input must finish quickly (libFuzzer's -timeout).
 #include <cstdint>
 #include <cstdlib>
@@ -33,9 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::optional<bool> dfa;
     if (!parsed.hasBackReferences) {
+        // The lazy DFA declines counts in the thousands, PCRE2's DFA counts it cannot compile;
+        // where either decides, it gives the filter's answer.
         dfa = pattern::SearchText(parsed, text, {pattern::MatchRoute::Dfa});
-        // Undecided only where PCRE2 cannot take the pattern at all, and then nothing passes.
-        if (dfa ? *dfa != matches : matches) std::abort();
+        if (dfa && *dfa != matches) std::abort();
+        const std::optional<bool> pcre2Dfa = pattern::SearchText(parsed, text, {pattern::MatchRoute::Pcre2Dfa});
+        if (pcre2Dfa && *pcre2Dfa != matches) std::abort();
+        if (!dfa) dfa = pcre2Dfa;
     }
     for (const pattern::MatchEngine engine : {pattern::MatchEngine::Interpreter, pattern::MatchEngine::Jit}) {
         const std::optional<bool> backtracking =

@@ -6,7 +6,10 @@
 //   through the backtracking matcher (the JIT on long texts) without the meter: the fastest
 //   way for the patterns a configuration typically holds.
 // - Any other pattern without back-references, and one whose backtracking stopped at one of
-//   PCRE2's limits, is answered by the DFA matcher (DfaSearch.h), in time linear in the text.
+//   PCRE2's limits, is answered by a DFA: our lazy DFA (LazyDfaSearch.h), in time linear in
+//   the text; where its automaton would be too large (repeat counts in the thousands), by the
+//   backtracking matcher where a bound shows its work linear in the text, else by PCRE2's DFA
+//   matcher (DfaSearch.h), also linear in the text but with a larger factor.
 // - A pattern with back-references, which only backtracking can match, runs within the work
 //   budget (WorkBudget.h); when the budget is spent, the answer is "no match".
 #pragma once
@@ -21,7 +24,8 @@ namespace qs::pattern {
 enum class MatchRoute {
     Automatic,     // as above
     Backtracking,  // the backtracking matcher alone, within the budget
-    Dfa,           // the DFA matcher alone; nothing for a pattern with back-references
+    Dfa,           // the lazy DFA alone; nothing for back-references or where it would be too large
+    Pcre2Dfa,      // PCRE2's DFA matcher alone; nothing for a pattern with back-references
 };
 
 enum class Metering {

@@ -1,8 +1,8 @@
 // The selection filter against Perl's answers on generated patterns, in the subset of the
 // pattern language where the two agree (see tests/crosscheck/generate.pl, which wrote them).
 // Each pattern runs through each route: the filter's own choice, the backtracking matcher
-// (interpreter and JIT) and, without back-references, the DFA matcher; all must give Perl's
-// answer.
+// (interpreter and JIT) and, without back-references, the lazy DFA and PCRE2's DFA matcher;
+// all must give Perl's answer.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -58,6 +58,8 @@ TEST(PerlCrosscheck, SameAnswersAsPerl) {
         }
         if (!parsed.hasBackReferences) {
             EXPECT_EQ(pattern::SearchText(parsed, text, {pattern::MatchRoute::Dfa}), expected) << shown << " (DFA)";
+            EXPECT_EQ(pattern::SearchText(parsed, text, {pattern::MatchRoute::Pcre2Dfa}), expected)
+                << shown << " (PCRE2's DFA)";
         }
         ++cases;
         matching += expected;
