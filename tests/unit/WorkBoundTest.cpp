@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "search/SelectionFilter.h"
 #include "search/pattern/CharacterTables.h"
 #include "search/pattern/PatternMatcher.h"
 #include "search/pattern/PatternParser.h"
@@ -211,6 +212,32 @@ TEST(WorkBound, SearchWithoutTheMeterGivesTheMeteredAnswer) {
             EXPECT_EQ(search(pattern::Metering::WhereNeeded), search(pattern::Metering::Always))
                 << "pattern \"" << sample.pattern << "\", text of " << sample.text.size() << " bytes, engine "
                 << static_cast<int>(engine);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The three matchers on the random patterns above, without back-references: where each
+// decides, they agree; the lazy DFA and PCRE2's DFA always decide on these.
+TEST(MatcherRoutes, AgreeOnRandomPatterns) {
+    for (const Sample& sample : RandomSamples(4242, 3000)) {
+        const pattern::Pattern parsed = pattern::ParsePattern(sample.pattern);
+        if (!parsed.Accepted() || parsed.hasBackReferences) continue;
+        const auto search = [&](pattern::MatchRoute route) { return pattern::SearchText(parsed, sample.text, {route}); };
+        const std::optional<bool> dfa = search(pattern::MatchRoute::Dfa);
+        const std::optional<bool> pcre2Dfa = search(pattern::MatchRoute::Pcre2Dfa);
+        const std::optional<bool> backtracking = search(pattern::MatchRoute::Backtracking);
+        const std::string shown = "pattern \"" + sample.pattern + "\" on \"" + sample.text + "\"";
+        ASSERT_TRUE(dfa.has_value()) << shown;
+        EXPECT_EQ(dfa, pcre2Dfa) << shown;
+        if (backtracking) {
+            EXPECT_EQ(dfa, backtracking) << shown;
+        }
+        if (!sample.text.empty()) {
+            EXPECT_EQ(qs::SelectionMatches(sample.pattern, sample.text), *dfa) << shown;
         }
     }
 }
