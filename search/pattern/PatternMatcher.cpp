@@ -20,7 +20,11 @@ std::optional<bool> SearchText(const Pattern& pattern, const std::string& text, 
     const CharacterTables tables =
         BuildCharacterTables(pattern.ignoresCase || everything ? LetterCase::FromPlatform : LetterCase::Omitted);
     const bool dfaRoute = options.route == MatchRoute::Dfa || options.route == MatchRoute::Pcre2Dfa;
-    if (!everything && !dfaRoute && !ContainsLiteral(text, RequiredLiteral(pattern, tables))) return false;
+    if (!everything && !dfaRoute) {
+        for (const std::string& literal : RequiredLiterals(pattern, tables)) {
+            if (!ContainsLiteral(text, literal)) return false;
+        }
+    }
     const auto pcre2Dfa = [&]() -> std::optional<bool> {
         if (pattern.hasBackReferences) return std::nullopt;
         const std::optional<std::string> written = WritePcre2Pattern(pattern, text.size(), Pcre2Form::Dfa);

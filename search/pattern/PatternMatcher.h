@@ -1,7 +1,7 @@
 // One test of a text against a parsed pattern: which of PCRE2's matchers answers, and how.
 //
-// - A text that lacks a run of bytes every match needs (RequiredLiteral.h) is refused after
-//   one fast scan, before anything is compiled.
+// - A text that lacks one of the runs of bytes every match needs (RequiredLiteral.h) is
+//   refused after fast scans, before anything is compiled.
 // - A pattern whose work on this text is bounded well inside the budget (WorkBound.h) runs
 //   through the backtracking matcher (the JIT on long texts) without the meter: the fastest
 //   way for the patterns a configuration typically holds.

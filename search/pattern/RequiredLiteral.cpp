@@ -1,4 +1,4 @@
-// The literal run every match contains.
+// The literal runs every match contains.
 #include "search/pattern/RequiredLiteral.h"
 
 #include <algorithm>
@@ -7,10 +7,14 @@
 
 namespace qs::pattern {
 
-std::string RequiredLiteral(const Pattern& pattern, const CharacterTables& tables) {
-    if (pattern.alternatives.size() != 1) return std::string();
-    std::string longest;
+std::vector<std::string> RequiredLiterals(const Pattern& pattern, const CharacterTables& tables) {
+    std::vector<std::string> runs;
+    if (pattern.alternatives.size() != 1) return runs;
     std::string run;
+    const auto endRun = [&] {
+        if (!run.empty() && std::find(runs.begin(), runs.end(), run) == runs.end()) runs.push_back(run);
+        run.clear();
+    };
     for (const Item& item : pattern.alternatives.front().items) {
         switch (item.kind) {
         case ItemKind::WordBoundary:
@@ -28,8 +32,8 @@ std::string RequiredLiteral(const Pattern& pattern, const CharacterTables& table
                     const std::size_t room = kLongestRequiredLiteral - run.size();
                     run.append(static_cast<std::size_t>(std::min<std::uint64_t>(item.repeat.minimum, room)),
                                static_cast<char>(bytes.Lowest()));
-                    if (run.size() > longest.size()) longest = run;
-                    if (run.size() < kLongestRequiredLiteral) continue;
+                    if (run.size() == kLongestRequiredLiteral) endRun();
+                    continue;
                 }
             }
             break;
@@ -37,9 +41,18 @@ std::string RequiredLiteral(const Pattern& pattern, const CharacterTables& table
         case ItemKind::Group:
             break;
         }
-        run.clear();
+        endRun();
     }
-    return longest;
+    endRun();
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    if (runs.size() > kMostRequiredLiterals) runs.resize(kMostRequiredLiterals);
+    return runs;
+}
+
+std::string RequiredLiteral(const Pattern& pattern, const CharacterTables& tables) {
+    const std::vector<std::string> runs = RequiredLiterals(pattern, tables);
+    return runs.empty() ? std::string() : runs.front();
 }
 
 }  // namespace qs::pattern

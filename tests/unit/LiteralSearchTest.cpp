@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "search/LiteralSearch.h"
 #include "search/pattern/CharacterTables.h"
@@ -40,6 +41,23 @@ TEST(RequiredLiteral, LongestRunOfFixedBytes) {
         {"x{99999999999999999999}", std::string(qs::pattern::kLongestRequiredLiteral, 'x')},  // any part will do
     };
     for (const auto& c : cases) EXPECT_EQ(Literal(c.pattern), c.literal) << c.pattern;
+}
+
+TEST(RequiredLiteral, EveryRunLongestFirst) {
+    const struct {
+        const char* pattern;
+        std::vector<std::string> literals;
+    } cases[] = {
+        {"(?i)^.*ab.*ba.*zz", {}},
+        {"^.*ab.*ba.*zz", {"ab", "ba", "zz"}},
+        {"x\\d+yyy\\s+x", {"yyy", "x"}},  // each run once
+        {"a.b.c.d.e", {"a", "b", "c", "d"}},  // at most four
+        {"cat|dog", {}},
+    };
+    for (const auto& c : cases) {
+        const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(c.pattern);
+        EXPECT_EQ(qs::pattern::RequiredLiterals(parsed, qs::pattern::BuildCharacterTables()), c.literals) << c.pattern;
+    }
 }
 
 TEST(ContainsLiteral, AgreesWithAPlainSearch) {
