@@ -48,6 +48,15 @@ public:
         }
         return 256;
     }
+    // Calls visit(byte) for every byte in the set, in ascending order.
+    template <typename Visit>
+    void ForEach(Visit visit) const {
+        for (unsigned i = 0; i < 4; ++i) {
+            for (std::uint64_t word = words_[i]; word != 0; word &= word - 1) {
+                visit(i * 64 + static_cast<unsigned>(__builtin_ctzll(word)));
+            }
+        }
+    }
     unsigned Count() const {
         unsigned count = 0;
         for (std::uint64_t word : words_) count += static_cast<unsigned>(__builtin_popcountll(word));

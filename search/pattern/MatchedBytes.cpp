@@ -19,11 +19,7 @@ ByteSet EscapeBytes(std::uint8_t bit, const CharacterTables& tables) {
 
 ByteSet MatchedBytes(const Item& item, const CharacterTables& tables) {
     ByteSet bytes = item.members;
-    if (item.caseless) {
-        for (unsigned byte = 0; byte < 256; ++byte) {
-            if (item.members.Test(byte)) bytes.Set(tables[Layout::kFlipCase + byte]);
-        }
-    }
+    if (item.caseless) item.members.ForEach([&](unsigned byte) { bytes.Set(tables[Layout::kFlipCase + byte]); });
     for (std::uint8_t bit = 1; bit <= kNotSpace; bit = static_cast<std::uint8_t>(bit << 1)) {
         if (item.escapes & bit) bytes |= EscapeBytes(bit, tables);
     }

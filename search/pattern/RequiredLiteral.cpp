@@ -25,8 +25,9 @@ std::vector<std::string> RequiredLiterals(const Pattern& pattern, const Characte
         case ItemKind::LineEnd:
             continue;  // no byte of the text between the neighbours
         case ItemKind::Bytes:
-            if (!item.repeat.Variable()) {
-                const ByteSet bytes = MatchedBytes(item, tables);
+            // Most items are one literal byte: told without building their set.
+            if (!item.repeat.Variable() && !item.negated && item.escapes == 0 && item.members.Count() == 1) {
+                const ByteSet bytes = item.caseless ? MatchedBytes(item, tables) : item.members;
                 if (bytes.Count() == 1) {
                     // Any part of a required run is required too.
                     const std::size_t room = kLongestRequiredLiteral - run.size();

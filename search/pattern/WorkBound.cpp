@@ -150,7 +150,7 @@ private:
     // After a repeat of a byte set, an item that must start with a byte outside that set, or
     // the end of the text, passes on at most one of the repeat's exits.
     bool RefusesGivenBack(const Item& repeated, const Item& next) const {
-        if (repeated.kind != ItemKind::Bytes) return false;
+        if (repeated.kind != ItemKind::Bytes || !repeated.repeat.Variable()) return false;
         const EngineRepeat repeat = RepeatOf(repeated);
         if (repeat.never || (!repeat.unbounded && repeat.maximum == repeat.minimum)) return false;
         if (next.kind == ItemKind::TextEnd) return true;
@@ -287,8 +287,9 @@ std::optional<SearchWorkBound> BoundSearchWork(const Pattern& pattern, const Cha
     }
     const Linear first = estimator.Alternatives(alternatives).work;
     const double anchoredCount = static_cast<double>(alternatives.size() - floating.size());
-    const Linear later = floating.empty() ? Linear{anchoredCount, 0}
-                                          : estimator.Alternatives(floating).work + Linear{anchoredCount, 0};
+    const Linear later = floating.empty()                        ? Linear{anchoredCount, 0}
+                         : floating.size() == alternatives.size() ? first
+                                                                  : estimator.Alternatives(floating).work + Linear{anchoredCount, 0};
     // Work that grows with the text at every one of its start positions grows as its square.
     if (later.b > 0 || Useless(first) || Useless(later)) return std::nullopt;
 
