@@ -1,11 +1,11 @@
 // The selection filter on selections of 1 KiB, 64 KiB and 1 MiB with typical patterns, run
 // through the interpreter, the JIT, and the choice SelectionMatches makes. Each iteration is
-// a whole test as the plug-in runs it: translate, compile, match, release.
+// a whole test as the plug-in runs it: parse, compile, match, release.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchText.h"
-#include "search/PatternMatcher.h"
-#include "search/PatternTranslator.h"
+#include "search/pattern/PatternMatcher.h"
+#include "search/pattern/PatternParser.h"
 
 namespace {
 
@@ -25,13 +25,13 @@ const Case kCases[] = {
 
 void BM_Filter(benchmark::State& state) {
     const Case& testCase = kCases[state.range(0)];
-    const auto engine = static_cast<qs::MatchEngine>(state.range(1));
+    const auto engine = static_cast<qs::pattern::MatchEngine>(state.range(1));
     const std::string tail = testCase.tail;
     const std::string text = qs_bench::Prose(static_cast<std::size_t>(state.range(2)) - tail.size()) + tail;
     bool matched = false;
     for (auto _ : state) {
-        const auto translated = qs::TranslatePattern(testCase.pattern);
-        matched = translated && qs::MatchTranslatedPattern(*translated, text, engine);
+        const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(testCase.pattern);
+        matched = qs::pattern::SearchText(parsed, text, {qs::pattern::MatchRoute::Automatic, engine}).value_or(false);
         benchmark::DoNotOptimize(matched);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(2));
@@ -41,7 +41,8 @@ void BM_Filter(benchmark::State& state) {
 void FilterArguments(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgNames({"pattern", "engine", "bytes"});
     for (long pattern = 0; pattern < static_cast<long>(sizeof kCases / sizeof kCases[0]); ++pattern) {
-        for (const auto engine : {qs::MatchEngine::Interpreter, qs::MatchEngine::Jit, qs::MatchEngine::Automatic}) {
+        for (const auto engine : {qs::pattern::MatchEngine::Interpreter, qs::pattern::MatchEngine::Jit,
+                                  qs::pattern::MatchEngine::Automatic}) {
             for (const long bytes : {16L, 1L << 10, 4L << 10, 16L << 10, 64L << 10, 1L << 20}) {
                 benchmark->Args({pattern, static_cast<long>(engine), bytes});
             }

@@ -14,10 +14,11 @@ struct HostileCase {
     std::string pattern;
     std::string filler;
     std::string tail;
+    std::string head = std::string();  // before the filler (not in the corpus file)
 
-    // The filler repeated, then the tail, `length` bytes in all.
+    // The head, the filler repeated, then the tail, `length` bytes in all.
     std::string Text(std::size_t length) const {
-        std::string text;
+        std::string text = head;
         text.reserve(length);
         while (text.size() + tail.size() < length) text += filler;
         text.resize(length > tail.size() ? length - tail.size() : 0);

@@ -1,20 +1,21 @@
-// The selection filter: translate the configured pattern, then search the text with PCRE2.
-// Nothing is kept from one test to the next.
+// The selection filter: parse the configured pattern, then search the text (the matchers and
+// the choice between them are in search/pattern/PatternMatcher.h). Nothing is kept from one
+// test to the next.
 #include "search/SelectionFilter.h"
 
-#include "search/PatternMatcher.h"
-#include "search/PatternTranslator.h"
+#include "search/pattern/PatternMatcher.h"
+#include "search/pattern/PatternParser.h"
 
 namespace qs {
 
-bool SelectionMatches(const std::string& pattern, const std::string& text) {
+bool SelectionMatches(const std::string& configured, const std::string& text) {
     if (text.empty()) return false;
-    if (pattern.empty()) return true;
+    if (configured.empty()) return true;
     try {
-        const std::optional<std::string> translated = TranslatePattern(pattern);
-        return translated && MatchTranslatedPattern(*translated, text);
+        const pattern::Pattern parsed = pattern::ParsePattern(configured);
+        return parsed.Accepted() && pattern::SearchText(parsed, text).value_or(false);
     } catch (...) {
-        return false;  // exhausted memory while translating
+        return false;  // exhausted memory
     }
 }
 

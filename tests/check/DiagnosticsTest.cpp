@@ -67,6 +67,8 @@ const Mistake Mistakes[] = {
      "pattern-cut", "SEARCH_ISBN", "fr_REGEXP", "fr_REGEXP=[0-9]"},
     {"pattern the filter refuses", Main, IsbnPattern, "fr_REGEXP=^(97[89]-?)?([0-9]-?{9}[0-9Xx]$", Severity::Error,
      "pattern-refused", "SEARCH_ISBN", "fr_REGEXP", "fr_REGEXP=^(97[89]-?)?([0-9]-?{9}"},
+    {"pattern left to the work budget by its back-references", Main, IsbnPattern, "fr_REGEXP=^((\\w+) )+\\2$",
+     Severity::Warning, "pattern-work-budget", "SEARCH_ISBN", "fr_REGEXP", "fr_REGEXP=^((\\w+) )+"},
     {"selection as the whole address", Main, "[SEARCH_CODE]",
      "[SEARCH_RUN]\nfr_TITLE=Run\nfr_URL=%1\nfr_ENCODE=0\n[SEARCH_CODE]", Severity::Warning,
      "selection-decides-scheme", "SEARCH_RUN", "fr_URL", "fr_URL=%1"},
@@ -186,6 +188,20 @@ TEST(Diagnostics, APatternRefusalSaysWhyAndWhere) {
     EXPECT_EQ(refused.pattern, "^\\d{5$|(?:x)");
     EXPECT_EQ(refused.position, 7u);  // "{5$" is a literal brace; "(?:" is no form of the language
     EXPECT_NE(refused.message.find("(?:"), std::string::npos) << refused.message;
+}
+
+// Every fault of a pattern, each where it lies; a repeat count beyond 65535 is none.
+TEST(Diagnostics, EveryFaultOfAPatternAndNoneForLargeCounts) {
+    qs_test::PluginFolder folder(false);
+    folder.Write(Main, "[SEARCH_A]\nfr_TITLE=A\nfr_URL=https://example.org/?a=%1\nfr_REGEXP=a**b[z-a]\n"
+                       "[SEARCH_B]\nfr_TITLE=B\nfr_URL=https://example.org/?b=%1\nfr_REGEXP=^\\d{0,100000}$\n");
+    const qs::check::CheckReport report = qs::check::CheckFolder({folder.Path(), {"fr"}, std::nullopt});
+    ASSERT_EQ(report.diagnostics.size(), 2u) << Describe(report.diagnostics);
+    EXPECT_EQ(report.diagnostics[0].code, "pattern-refused");
+    EXPECT_EQ(report.diagnostics[0].where.section, "SEARCH_A");
+    EXPECT_EQ(report.diagnostics[0].position, 2u);
+    EXPECT_EQ(report.diagnostics[1].code, "pattern-refused");
+    EXPECT_EQ(report.diagnostics[1].position, 5u);
 }
 
 // The plug-in lists section names in 16384 bytes; the sections beyond are never read.

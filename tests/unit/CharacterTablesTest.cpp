@@ -8,12 +8,12 @@
 #include <string>
 
 #include "platform/CaseMapping.h"
-#include "search/CharacterTables.h"
+#include "search/pattern/CharacterTables.h"
 #include "search/SelectionFilter.h"
 
 namespace {
 
-using Layout = qs::CharacterTableLayout;
+using Layout = qs::pattern::CharacterTableLayout;
 
 bool IsWord(unsigned c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
@@ -27,7 +27,7 @@ TEST(CharacterTables, LayoutAgreesWithPcre2OnAscii) {
     const std::unique_ptr<const std::uint8_t, void (*)(const std::uint8_t*)> pcre2Tables(
         pcre2_maketables(nullptr), [](const std::uint8_t* tables) { pcre2_maketables_free(nullptr, tables); });
     ASSERT_TRUE(pcre2Tables);
-    const qs::CharacterTables ours = qs::BuildCharacterTables();
+    const qs::pattern::CharacterTables ours = qs::pattern::BuildCharacterTables();
     for (unsigned c = 0; c < 128; ++c) {
         EXPECT_EQ(ours[Layout::kLowerCase + c], pcre2Tables.get()[Layout::kLowerCase + c]) << c;
         EXPECT_EQ(ours[Layout::kFlipCase + c], pcre2Tables.get()[Layout::kFlipCase + c]) << c;
@@ -45,7 +45,7 @@ TEST(CharacterTables, LayoutAgreesWithPcre2OnAscii) {
 }
 
 TEST(CharacterTables, FlipCaseIsItsOwnInverseAndFollowsTheCaseMapping) {
-    const qs::CharacterTables tables = qs::BuildCharacterTables();
+    const qs::pattern::CharacterTables tables = qs::pattern::BuildCharacterTables();
     for (unsigned c = 0; c < 256; ++c) {
         const unsigned flipped = tables[Layout::kFlipCase + c];
         EXPECT_EQ(tables[Layout::kFlipCase + flipped], c) << c;
@@ -60,7 +60,7 @@ TEST(CharacterTables, FlipCaseIsItsOwnInverseAndFollowsTheCaseMapping) {
 // letter lowers to a byte that uppers back to it, and the other way round. The tables are
 // built from far fewer platform calls; they must come out the same.
 TEST(CharacterTables, CasePartIsTheByteByByteCaseMapping) {
-    const qs::CharacterTables tables = qs::BuildCharacterTables();
+    const qs::pattern::CharacterTables tables = qs::pattern::BuildCharacterTables();
     for (unsigned c = 0; c < 256; ++c) {
         const auto byte = static_cast<unsigned char>(c);
         const unsigned char upper = qs::UpperByte(byte);

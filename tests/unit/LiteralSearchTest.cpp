@@ -4,21 +4,19 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
-#include "search/CharacterTables.h"
 #include "search/LiteralSearch.h"
-#include "search/PatternLiteral.h"
-#include "search/PatternTranslator.h"
-#include "search/PatternTree.h"
+#include "search/pattern/CharacterTables.h"
+#include "search/pattern/PatternParser.h"
+#include "search/pattern/RequiredLiteral.h"
 
 namespace {
 
 std::string Literal(const char* configured) {
-    const auto translated = qs::TranslatePattern(configured);
-    if (!translated) return "(refused)";
-    const auto alternatives = qs::pattern::ReadTranslatedPattern(*translated, qs::BuildCharacterTables());
-    if (!alternatives) return "(unread)";
-    return qs::pattern::RequiredLiteral(*alternatives);
+    const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(configured);
+    if (!parsed.Accepted()) return "(refused)";
+    return qs::pattern::RequiredLiteral(parsed, qs::pattern::BuildCharacterTables());
 }
 
 TEST(RequiredLiteral, LongestRunOfFixedBytes) {
@@ -40,8 +38,26 @@ TEST(RequiredLiteral, LongestRunOfFixedBytes) {
         {"(?i)abc", ""},
         {"\\d+", ""},
         {"", ""},
+        {"x{99999999999999999999}", std::string(qs::pattern::kLongestRequiredLiteral, 'x')},  // any part will do
     };
     for (const auto& c : cases) EXPECT_EQ(Literal(c.pattern), c.literal) << c.pattern;
+}
+
+TEST(RequiredLiteral, EveryRunLongestFirst) {
+    const struct {
+        const char* pattern;
+        std::vector<std::string> literals;
+    } cases[] = {
+        {"(?i)^.*ab.*ba.*zz", {}},
+        {"^.*ab.*ba.*zz", {"ab", "ba", "zz"}},
+        {"x\\d+yyy\\s+x", {"yyy", "x"}},  // each run once
+        {"a.b.c.d.e", {"a", "b", "c", "d"}},  // at most four
+        {"cat|dog", {}},
+    };
+    for (const auto& c : cases) {
+        const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(c.pattern);
+        EXPECT_EQ(qs::pattern::RequiredLiterals(parsed, qs::pattern::BuildCharacterTables()), c.literals) << c.pattern;
+    }
 }
 
 TEST(ContainsLiteral, AgreesWithAPlainSearch) {

@@ -1,12 +1,14 @@
-// The bound on matching work: hostile patterns end as "no match" instead of freezing the
-// host, while ordinary patterns still find their match in long selections.
+// The bound on matching work. A pattern without back-references gets the exact answer however
+// long its backtracking would take; one with back-references, which only backtracking can
+// match, is stopped by the budget (and by the bound on memory) instead of freezing the host.
+// Ordinary patterns find their match in long selections on every engine.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "search/PatternMatcher.h"
-#include "search/PatternTranslator.h"
 #include "search/SelectionFilter.h"
+#include "search/pattern/PatternMatcher.h"
+#include "search/pattern/PatternParser.h"
 
 namespace {
 
@@ -21,35 +23,37 @@ std::string Prose(std::size_t length) {
     return text;
 }
 
-TEST(MatchBudget, ExponentialBacktrackingEndsAsNoMatch) {
+TEST(MatchBudget, ExponentialBacktrackingGivesTheExactAnswer) {
     const std::string text = std::string(30, 'a') + "b";
     EXPECT_FALSE(SelectionMatches("(a+)+$", text));
     EXPECT_FALSE(SelectionMatches("^(a|a)*$", text));
     EXPECT_FALSE(SelectionMatches("^(a|aa)+$", std::string(60, 'a') + "b"));
     EXPECT_FALSE(SelectionMatches("(.*)*\\1x", std::string(40, 'a')));
-    // The same pattern without the failing end still matches.
     EXPECT_TRUE(SelectionMatches("(a+)+$", std::string(30, 'a')));
+    // The match lies beyond the start positions where backtracking explodes.
+    EXPECT_TRUE(SelectionMatches("(a+)+$", text + "a"));
+    EXPECT_TRUE(SelectionMatches("(a|a)*$", text));
 }
 
 // Without a total bound each of these would find its match after some 10^8 steps; the work
-// of every start position grows with the rest of the text, so a limit per start position
-// never stops them. The budget does, and a match that lies beyond it is not found.
-TEST(MatchBudget, WorkSpreadOverEveryStartPositionIsBoundedToo) {
+// of every start position grows with the rest of the text. The DFA matcher reads the text
+// once.
+TEST(MatchBudget, WorkSpreadOverEveryStartPositionStillFindsTheMatch) {
     // Backtracking through a repeated group at every start position.
-    EXPECT_FALSE(SelectionMatches("(a|b)*[xy]|zz", std::string(20000, 'a') + "zz"));
+    EXPECT_TRUE(SelectionMatches("(a|b)*[xy]|zz", std::string(20000, 'a') + "zz"));
+    EXPECT_FALSE(SelectionMatches("(a|b)*[xy]|zz", std::string(20000, 'a') + "z"));
     // No backtracking, but a scan to the end of the digits at every start position.
-    EXPECT_FALSE(SelectionMatches("\\d+[xy]|zz", std::string(20000, '1') + "zz"));
-    // The same searches on short texts are well within the budget.
-    EXPECT_TRUE(SelectionMatches("(a|b)*[xy]|zz", std::string(200, 'a') + "zz"));
-    EXPECT_TRUE(SelectionMatches("\\d+[xy]|zz", std::string(200, '1') + "zz"));
+    EXPECT_TRUE(SelectionMatches("\\d+[xy]|zz", std::string(20000, '1') + "zz"));
+    EXPECT_FALSE(SelectionMatches("\\d+[xy]|zz", std::string(20000, '1') + "z"));
 }
 
 TEST(MatchBudget, OrdinaryPatternsStillMatchInLongSelections) {
     const std::string text = Prose(256 << 10) + " 2024-05-17";
-    for (const qs::MatchEngine engine : {qs::MatchEngine::Interpreter, qs::MatchEngine::Jit, qs::MatchEngine::Automatic}) {
+    using qs::pattern::MatchEngine;
+    for (const MatchEngine engine : {MatchEngine::Interpreter, MatchEngine::Jit, MatchEngine::Automatic}) {
         const auto match = [&](const char* pattern, const std::string& subject) {
-            const auto translated = qs::TranslatePattern(pattern);
-            return translated && qs::MatchTranslatedPattern(*translated, subject, engine);
+            const qs::pattern::MatchOptions options{qs::pattern::MatchRoute::Automatic, engine};
+            return qs::pattern::SearchText(qs::pattern::ParsePattern(pattern), subject, options).value_or(false);
         };
         const int e = static_cast<int>(engine);
         EXPECT_TRUE(match("\\d{4}-\\d\\d-\\d\\d$", text)) << e;
@@ -63,10 +67,12 @@ TEST(MatchBudget, OrdinaryPatternsStillMatchInLongSelections) {
     }
 }
 
-TEST(MatchBudget, MemoryForBacktrackingIsBoundedToo) {
-    // Hundreds of megabytes of backtracking frames: refused rather than taken from the host.
-    EXPECT_FALSE(SelectionMatches("^(\\w| )+\\d", Prose(1 << 20) + " 1"));
-    EXPECT_TRUE(SelectionMatches("^(\\w| )+\\d", Prose(4 << 10) + " 1"));
+TEST(MatchBudget, MemoryForBacktrackingIsBoundedWhereOnlyBacktrackingCanMatch) {
+    // Hundreds of megabytes of backtracking frames: with a back-reference the search is
+    // refused rather than given the host's memory; without one, it never backtracks.
+    EXPECT_FALSE(SelectionMatches("^(\\w| )+\\d\\1?", Prose(1 << 20) + " 1"));
+    EXPECT_TRUE(SelectionMatches("^(\\w| )+\\d\\1?", Prose(4 << 10) + " 1"));
+    EXPECT_TRUE(SelectionMatches("^(\\w| )+\\d", Prose(1 << 20) + " 1"));
 }
 
 }  // namespace

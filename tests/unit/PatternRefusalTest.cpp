@@ -1,16 +1,18 @@
-// Why and where the translator refuses a pattern: one row per kind of fault, the position
-// being the byte (from 0) a user should look at.
+// Why and where the parser refuses a pattern: one row per kind of fault, the position being
+// the byte (from 0) a user should look at; and every fault of a pattern, not just its first.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "search/PatternTranslator.h"
+#include <vector>
+
+#include "search/pattern/PatternParser.h"
 
 namespace {
 
-using qs::PatternFault;
-using qs::PatternRefusal;
-using qs::TranslatePattern;
+using qs::pattern::ParsePattern;
+using qs::pattern::PatternFault;
+using qs::pattern::PatternRefusal;
 
 struct RefusalCase {
     std::string pattern;
@@ -44,7 +46,7 @@ TEST(PatternRefusal, NamesTheFaultAndItsPosition) {
         {"a**", PatternFault::RepeatedQuantifier, 2},
         {"a{2}{3}", PatternFault::RepeatedQuantifier, 4},
         {"a{3,2}", PatternFault::BadRepeatCount, 1},
-        {"a{65536}", PatternFault::BadRepeatCount, 1},
+        {"a{99999999999999999999,1}", PatternFault::BadRepeatCount, 1},
         {"x(?:ab)", PatternFault::UnsupportedGroup, 1},
         {"(?=a)", PatternFault::UnsupportedGroup, 0},
         {"(?<n>a)", PatternFault::UnsupportedGroup, 0},
@@ -58,26 +60,37 @@ TEST(PatternRefusal, NamesTheFaultAndItsPosition) {
         {"a(?#note", PatternFault::UnclosedComment, 1},
     };
     for (const RefusalCase& c : cases) {
-        PatternRefusal refusal;
-        refusal.position = 9999;
-        EXPECT_FALSE(TranslatePattern(c.pattern, &refusal).has_value()) << c.pattern;
+        const qs::pattern::Pattern parsed = ParsePattern(c.pattern);
+        ASSERT_FALSE(parsed.Accepted()) << c.pattern;
+        const PatternRefusal& refusal = parsed.refusals.front();
         EXPECT_EQ(static_cast<int>(refusal.fault), static_cast<int>(c.fault)) << c.pattern;
         EXPECT_EQ(refusal.position, c.position) << c.pattern;
-        EXPECT_STRNE(qs::DescribePatternFault(refusal.fault), "") << c.pattern;
+        EXPECT_STRNE(qs::pattern::DescribePatternFault(refusal.fault), "") << c.pattern;
     }
 }
 
-// Asking for the reason changes nothing about what is accepted or what it becomes.
-TEST(PatternRefusal, AskingForTheReasonChangesNoTranslation) {
-    const std::string patterns[] = {
-        "^(97[89]-?)?([0-9]-?){9}[0-9Xx]$", "(?i)caf\\xE9", "[\\xE0-\\xFF]+", "(?m)^a$", "a{2,}?", "(?x) a # b",
-        "(ab", "[z-a]", "(?:a)", "a**", "\\", "(?#", "(a)\\1", "[]]", "(?)", "a{,3}",
+// The reading goes on past a fault wherever the rest can still be read, and a fault does not
+// make others out of what follows it.
+TEST(PatternRefusal, EveryFaultWithItsPosition) {
+    const struct {
+        std::string pattern;
+        std::vector<PatternRefusal> refusals;
+    } cases[] = {
+        {"a**b[z-a]c\\x4", {{PatternFault::RepeatedQuantifier, 2}, {PatternFault::ReversedRange, 5}, {PatternFault::BadHexEscape, 10}}},
+        {"(?:a)(?iz)\\2", {{PatternFault::UnsupportedGroup, 0}, {PatternFault::UnknownFlag, 8}, {PatternFault::MissingGroup, 10}}},
+        {"x)*(a", {{PatternFault::UnopenedGroup, 1}, {PatternFault::UnclosedGroup, 3}}},
+        {"((a)", {{PatternFault::UnclosedGroup, 0}}},
+        {"(?i-s-m)^*[a\\xZ]{3,2}", {{PatternFault::RepeatedMinus, 5}, {PatternFault::RepeatedAssertion, 9}, {PatternFault::BadHexEscape, 12}, {PatternFault::BadRepeatCount, 16}}},
+        {"\\3(a)[b", {{PatternFault::MissingGroup, 0}, {PatternFault::UnclosedBracket, 5}}},
+        {"(a)\\3x\\2", {{PatternFault::MissingGroup, 3}, {PatternFault::MissingGroup, 6}}},
+        {"^(97[89]-?)?([0-9]-?){9}[0-9Xx]$", {}},
     };
-    for (const std::string& pattern : patterns) {
-        PatternRefusal refusal;
-        EXPECT_EQ(TranslatePattern(pattern, &refusal), TranslatePattern(pattern)) << pattern;
-        if (!TranslatePattern(pattern)) {
-            EXPECT_LE(refusal.position, pattern.size()) << pattern;
+    for (const auto& c : cases) {
+        const std::vector<PatternRefusal> refusals = ParsePattern(c.pattern).refusals;
+        ASSERT_EQ(refusals.size(), c.refusals.size()) << c.pattern;
+        for (std::size_t i = 0; i < refusals.size(); ++i) {
+            EXPECT_EQ(static_cast<int>(refusals[i].fault), static_cast<int>(c.refusals[i].fault)) << c.pattern << " #" << i;
+            EXPECT_EQ(refusals[i].position, c.refusals[i].position) << c.pattern << " #" << i;
         }
     }
 }

@@ -1,14 +1,21 @@
 // The selection filter against Perl's answers on generated patterns, in the subset of the
 // pattern language where the two agree (see tests/crosscheck/generate.pl, which wrote them).
+// Each pattern runs through each route: the filter's own choice, the backtracking matcher
+// (interpreter and JIT) and, without back-references, the lazy DFA and PCRE2's DFA matcher;
+// all must give Perl's answer.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "search/SelectionFilter.h"
+#include "search/pattern/PatternMatcher.h"
+#include "search/pattern/PatternParser.h"
 #include "tests/support/PluginFolder.h"
 
 namespace {
+
+namespace pattern = qs::pattern;
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -40,10 +47,20 @@ TEST(PerlCrosscheck, SameAnswersAsPerl) {
         const std::size_t second = line.find('\t', first + 1);
         ASSERT_NE(second, std::string::npos) << "line " << number;
         const bool expected = line.substr(0, first) == "1";
-        const std::string pattern = Unescape(line.substr(first + 1, second - first - 1));
+        const std::string configured = Unescape(line.substr(first + 1, second - first - 1));
         const std::string text = Unescape(line.substr(second + 1));
-        EXPECT_EQ(qs::SelectionMatches(pattern, text), expected)
-            << "line " << number << ": pattern \"" << pattern << "\" on \"" << text << '"';
+        const std::string shown = "line " + std::to_string(number) + ": pattern \"" + configured + "\" on \"" + text + '"';
+        EXPECT_EQ(qs::SelectionMatches(configured, text), expected) << shown;
+        const pattern::Pattern parsed = pattern::ParsePattern(configured);
+        for (const pattern::MatchEngine engine : {pattern::MatchEngine::Interpreter, pattern::MatchEngine::Jit}) {
+            EXPECT_EQ(pattern::SearchText(parsed, text, {pattern::MatchRoute::Backtracking, engine}), expected)
+                << shown << " (backtracking, engine " << static_cast<int>(engine) << ")";
+        }
+        if (!parsed.hasBackReferences) {
+            EXPECT_EQ(pattern::SearchText(parsed, text, {pattern::MatchRoute::Dfa}), expected) << shown << " (DFA)";
+            EXPECT_EQ(pattern::SearchText(parsed, text, {pattern::MatchRoute::Pcre2Dfa}), expected)
+                << shown << " (PCRE2's DFA)";
+        }
         ++cases;
         matching += expected;
     }

@@ -126,17 +126,24 @@ public:
                  "the pattern has " + std::to_string(read.RegExp.size()) + " characters; only its first " +
                      std::to_string(RegExpCapacity) + " are used: " + Quoted(stored.RegExp.Str()));
         }
-        if (const std::optional<PatternProblem> problem = FindPatternProblem(stored.RegExp.Str())) {
+        for (const PatternProblem& problem : FindPatternProblems(stored.RegExp.Str())) {
             Diagnostic diagnostic;
-            diagnostic.severity = Severity::Error;
-            diagnostic.code = "pattern-refused";
             diagnostic.where = pattern;
-            diagnostic.message = "the selection filter refuses this pattern, so no selection ever passes it: " +
-                                 problem->reason;
-            if (problem->position) diagnostic.message += " (at character " + std::to_string(*problem->position + 1) + ")";
+            if (problem.kind == PatternProblem::Refused) {
+                diagnostic.severity = Severity::Error;
+                diagnostic.code = "pattern-refused";
+                diagnostic.message = "the selection filter refuses this pattern, so no selection ever passes it: " +
+                                     problem.reason;
+            } else {
+                diagnostic.severity = Severity::Warning;
+                diagnostic.code = "pattern-work-budget";
+                diagnostic.message = "on a long selection this pattern may not pass a selection that matches it: " +
+                                     problem.reason;
+            }
+            if (problem.position) diagnostic.message += " (at character " + std::to_string(*problem.position + 1) + ")";
             diagnostic.languages = {language_};
             diagnostic.pattern = stored.RegExp.Str();
-            diagnostic.position = problem->position.value_or(stored.RegExp.length);
+            diagnostic.position = problem.position.value_or(stored.RegExp.length);
             findings_.Add(std::move(diagnostic));
         }
         for (const LiteralEscape& escape : FindLiteralEscapes(stored.RegExp.Str())) {

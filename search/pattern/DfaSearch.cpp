@@ -1,0 +1,64 @@
+// The DFA search. pcre2_dfa_match() runs the pattern from one start position at a time, each
+// run as far into the text as a partial match lasts, and so may read the text once per start
+// position. Here it runs once, from the first byte, anchored, with a lazy loop over any byte
+// in front of the pattern: its threads start the pattern at every position as they go, and
+// the run ends at the first match that any of them completes.
+//
+// The matcher keeps its threads in a workspace of the caller's; when they do not fit it
+// stops with PCRE2_ERROR_DFA_WSSIZE, and the search runs again with twice the room. The
+// number of threads is bounded by the pattern (a position in it and a repeat count), not by
+// the text, so the room needed is found after a few runs.
+#include "search/pattern/DfaSearch.h"
+
+#include <cstdint>
+#include <new>
+#include <vector>
+
+#include "search/pattern/Pcre2Compile.h"
+#include "search/pattern/Pcre2Handles.h"
+
+namespace qs::pattern {
+
+namespace {
+
+// In ints; each thread takes three, and the current and the next list take half each.
+constexpr std::size_t kFirstWorkspace = 3 * 1024;
+constexpr std::size_t kLargestWorkspace = std::size_t{1} << 24;  // 64 MiB
+// Look-arounds (^ and $ under m) run as nested matches with their own small workspace, from
+// a heap that this bounds, in KiB.
+constexpr std::uint32_t kHeapLimitKiB = 64 * 1024;
+
+}  // namespace
+
+std::optional<bool> SearchByDfa(const std::string& pcre2Pattern, bool anchored, const std::string& text,
+                                const CharacterTables& tables) {
+    // With PCRE2_DOTALL the dot is any byte.
+    const Pcre2Code code = CompilePcre2(anchored ? pcre2Pattern : ".*?(?:" + pcre2Pattern + ")", tables, false);
+    if (!code) return std::nullopt;
+    Pcre2MatchContext context(pcre2_match_context_create(nullptr));
+    Pcre2MatchData data(pcre2_match_data_create(1, nullptr));
+    if (!context || !data) return std::nullopt;
+    // The match limit counts the nested matches of the look-arounds, which grow with the text.
+    pcre2_set_match_limit(context.get(), UINT32_MAX);
+    pcre2_set_heap_limit(context.get(), kHeapLimitKiB);
+
+    try {
+        std::vector<int> workspace(kFirstWorkspace);
+        for (;;) {
+            const int result = pcre2_dfa_match(code.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0,
+                                               PCRE2_ANCHORED | PCRE2_DFA_SHORTEST, data.get(), context.get(),
+                                               workspace.data(), workspace.size());
+            if (result == PCRE2_ERROR_DFA_WSSIZE && workspace.size() < kLargestWorkspace) {
+                workspace.assign(workspace.size() * 2, 0);
+                continue;
+            }
+            if (result >= 0) return true;  // 0: a match, with more than the one offset pair asked for
+            if (result == PCRE2_ERROR_NOMATCH) return false;
+            return std::nullopt;
+        }
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace qs::pattern

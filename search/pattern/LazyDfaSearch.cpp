@@ -1,0 +1,336 @@
+// The lazy DFA.
+//
+// The automaton (a Thompson NFA) has four kinds of state: one that takes a byte of a set,
+// a split into two ways, a zero-width assertion, and the match. The assertions of the pattern
+// language look at one byte on either side of a position at most, so a position's context is
+// the kind of byte before it and the kind after it: the text's edge, LF, CR, a word byte, or
+// any other. A deterministic state is the set of NFA states waiting for the next byte (before
+// their assertions are passed) with the kind of the byte before; its move on a byte passes the
+// assertions, now that the byte after is known, and takes the byte. Bytes that no set and no
+// assertion tells apart share one column of the table.
+//
+// An unanchored search adds the pattern's start to every position's states: threads that
+// start at every byte, merged as the states are sets. The first move that reaches the match
+// ends the search. The table is bounded: when it is full it is emptied and built again from
+// the current state, so the work per byte stays bounded by the size of the automaton.
+#include "search/pattern/LazyDfaSearch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <new>
+#include <vector>
+
+#include "search/pattern/EngineRepeat.h"
+#include "search/pattern/MatchedBytes.h"
+
+namespace qs::pattern {
+
+namespace {
+
+// NFA states beyond this: the automaton is not built.
+constexpr std::size_t kMostNfaStates = 1 << 14;
+// The table: at most this many deterministic states, and this many NFA state numbers kept
+// in their sets, before it is emptied.
+constexpr std::size_t kMostDfaStates = 4096;
+constexpr std::size_t kMostKeptNumbers = std::size_t{1} << 20;
+
+enum Context : std::uint8_t { kEdge, kLineFeed, kCarriageReturn, kWord, kOther, kContexts };
+
+struct NfaState {
+    enum Kind : std::uint8_t { Byte, Split, Assertion, Match };
+    Kind kind = Match;
+    ItemKind assertion = ItemKind::TextStart;
+    int set = -1;  // Byte: index of its byte set
+    int out = -1;
+    int out1 = -1;  // Split
+};
+
+bool IsWordContext(Context context) { return context == kWord; }
+
+bool AssertionHolds(ItemKind assertion, Context before, Context after) {
+    switch (assertion) {
+    case ItemKind::TextStart: return before == kEdge;
+    case ItemKind::TextEnd: return after == kEdge;
+    case ItemKind::WordBoundary: return IsWordContext(before) != IsWordContext(after);
+    case ItemKind::NotWordBoundary: return IsWordContext(before) == IsWordContext(after);
+    // A line starts at the start, after LF, and after a CR not followed by LF; it ends at
+    // the end, before CR, and before an LF not preceded by CR: CR LF is one break.
+    case ItemKind::LineStart:
+        return before == kEdge || before == kLineFeed || (before == kCarriageReturn && after != kLineFeed);
+    case ItemKind::LineEnd:
+        return after == kEdge || after == kCarriageReturn || (after == kLineFeed && before != kCarriageReturn);
+    default: return false;
+    }
+}
+
+class Nfa {
+public:
+    Nfa(const Pattern& pattern, const CharacterTables& tables, std::size_t textLength)
+        : pattern_(pattern), tables_(tables), textLength_(textLength) {
+        const int match = Add(NfaState{});
+        start_ = Alternatives(pattern.alternatives, match);
+    }
+
+    bool TooLarge() const { return tooLarge_; }
+    int Start() const { return start_; }
+    const std::vector<NfaState>& States() const { return states_; }
+    const std::vector<ByteSet>& Sets() const { return sets_; }
+
+private:
+    int Add(const NfaState& state) {
+        if (states_.size() >= kMostNfaStates) {
+            tooLarge_ = true;
+            return 0;
+        }
+        states_.push_back(state);
+        return static_cast<int>(states_.size() - 1);
+    }
+
+    int AddSplit(int out, int out1) {
+        NfaState state;
+        state.kind = NfaState::Split;
+        state.out = out;
+        state.out1 = out1;
+        return Add(state);
+    }
+
+    int AddByte(const ByteSet& bytes, int next) {
+        NfaState state;
+        state.kind = NfaState::Byte;
+        const auto known = std::find(sets_.begin(), sets_.end(), bytes);
+        state.set = static_cast<int>(known - sets_.begin());
+        if (known == sets_.end()) sets_.push_back(bytes);
+        state.out = next;
+        return Add(state);
+    }
+
+    int Alternatives(const std::vector<Alternative>& alternatives, int next) {
+        if (alternatives.empty()) return next;
+        int entry = Sequence(alternatives.back(), next);
+        for (std::size_t i = alternatives.size() - 1; i-- > 0 && !tooLarge_;) {
+            entry = AddSplit(Sequence(alternatives[i], next), entry);
+        }
+        return entry;
+    }
+
+    int Sequence(const Alternative& alternative, int next) {
+        for (auto item = alternative.items.rbegin(); item != alternative.items.rend() && !tooLarge_; ++item) {
+            next = Repeated(*item, next);
+        }
+        return next;
+    }
+
+    // The repeat written out: the fixed copies, then the optional ones, each of which may
+    // leave for what follows, or a loop.
+    int Repeated(const Item& item, int next) {
+        const EngineRepeat repeat = RepeatForText(item, false, textLength_);
+        if (repeat.never) return AddByte(ByteSet(), next);  // takes no byte: a dead end
+        int entry = next;
+        if (repeat.unbounded) {
+            entry = AddSplit(-1, next);
+            const int body = Copy(item, entry);
+            if (!tooLarge_) states_[static_cast<std::size_t>(entry)].out = body;
+        } else {
+            for (std::uint64_t i = repeat.minimum; i < repeat.maximum && !tooLarge_; ++i) {
+                entry = AddSplit(Copy(item, entry), next);
+            }
+        }
+        for (std::uint64_t i = 0; i < repeat.minimum && !tooLarge_; ++i) entry = Copy(item, entry);
+        return entry;
+    }
+
+    int Copy(const Item& item, int next) {
+        switch (item.kind) {
+        case ItemKind::Bytes:
+            return AddByte(MatchedBytes(item, tables_), next);
+        case ItemKind::Group:
+            return Alternatives(item.alternatives, next);
+        case ItemKind::BackReference:
+            tooLarge_ = true;  // only backtracking matches these
+            return next;
+        default: {
+            NfaState state;
+            state.kind = NfaState::Assertion;
+            state.assertion = item.kind;
+            state.out = next;
+            return Add(state);
+        }
+        }
+    }
+
+    const Pattern& pattern_;
+    const CharacterTables& tables_;
+    std::size_t textLength_;
+    std::vector<NfaState> states_;
+    std::vector<ByteSet> sets_;
+    int start_ = 0;
+    bool tooLarge_ = false;
+};
+
+class LazyDfa {
+public:
+    static constexpr int kUnknown = -1;
+    static constexpr int kMatched = -2;
+    static constexpr int kDead = -3;
+
+    LazyDfa(const Nfa& nfa, const CharacterTables& tables, bool anchored)
+        : nfa_(nfa), anchored_(anchored), marks_(nfa.States().size(), 0) {
+        MakeByteClasses(tables);
+    }
+
+    bool Search(const std::string& text) {
+        std::vector<int> first{nfa_.Start()};
+        int current = Insert(first, kEdge);
+        for (const char c : text) {
+            const int column = classOf_[static_cast<unsigned char>(c)];
+            int next = moves_[static_cast<std::size_t>(current) * classCount_ + column];
+            if (next == kUnknown) next = Move(current, column);
+            if (next == kMatched) return true;
+            if (next == kDead) return false;
+            current = next;
+        }
+        std::vector<int> unused;
+        return Closure(current, kEdge, -1, unused);
+    }
+
+private:
+    struct State {
+        std::vector<int> waiting;  // sorted NFA state numbers
+        Context before;
+    };
+
+    // Columns: bytes alike for every set and of one context.
+    void MakeByteClasses(const CharacterTables& tables) {
+        const ByteSet word = ByteSet::FromBitmap(tables.data() + CharacterTableLayout::kWordBits);
+        std::vector<int> group(256);
+        for (unsigned byte = 0; byte < 256; ++byte) {
+            group[byte] = byte == '\n' ? kLineFeed : byte == '\r' ? kCarriageReturn : word.Test(byte) ? kWord : kOther;
+        }
+        for (const ByteSet& set : nfa_.Sets()) {
+            std::map<std::pair<int, bool>, int> renumbered;
+            for (unsigned byte = 0; byte < 256; ++byte) {
+                const auto key = std::make_pair(group[byte], set.Test(byte));
+                const auto found = renumbered.emplace(key, static_cast<int>(renumbered.size()));
+                group[byte] = found.first->second;
+            }
+        }
+        std::map<int, int> column;
+        for (unsigned byte = 0; byte < 256; ++byte) {
+            const auto found = column.emplace(group[byte], static_cast<int>(column.size()));
+            classOf_[byte] = found.first->second;
+            if (found.second) {
+                representative_.push_back(static_cast<unsigned char>(byte));
+                contextOf_.push_back(byte == '\n' ? kLineFeed : byte == '\r' ? kCarriageReturn
+                                                            : word.Test(byte) ? kWord
+                                                                              : kOther);
+            }
+        }
+        classCount_ = column.size();
+    }
+
+    // Follows the splits and the assertions that hold between `before` and `after` from the
+    // waiting states (and the pattern's start, unanchored); collects in `taken` the states
+    // that follow a byte state taking `byte` (none: -1). True when the match is reached.
+    bool Closure(int state, Context after, int byte, std::vector<int>& taken) {
+        const State& current = states_[static_cast<std::size_t>(state)];
+        ++generation_;
+        stack_.assign(current.waiting.begin(), current.waiting.end());
+        if (!anchored_) stack_.push_back(nfa_.Start());
+        const std::vector<NfaState>& nfa = nfa_.States();
+        while (!stack_.empty()) {
+            const int id = stack_.back();
+            stack_.pop_back();
+            if (id < 0 || marks_[static_cast<std::size_t>(id)] == generation_) continue;
+            marks_[static_cast<std::size_t>(id)] = generation_;
+            const NfaState& node = nfa[static_cast<std::size_t>(id)];
+            switch (node.kind) {
+            case NfaState::Match:
+                return true;
+            case NfaState::Split:
+                stack_.push_back(node.out1);
+                stack_.push_back(node.out);
+                break;
+            case NfaState::Assertion:
+                if (AssertionHolds(node.assertion, current.before, after)) stack_.push_back(node.out);
+                break;
+            case NfaState::Byte:
+                if (byte >= 0 && nfa_.Sets()[static_cast<std::size_t>(node.set)].Test(static_cast<unsigned>(byte))) {
+                    taken.push_back(node.out);
+                }
+                break;
+            }
+        }
+        return false;
+    }
+
+    int Move(int state, int column) {
+        const Context after = contextOf_[static_cast<std::size_t>(column)];
+        std::vector<int> taken;
+        if (Closure(state, after, representative_[static_cast<std::size_t>(column)], taken)) {
+            moves_[static_cast<std::size_t>(state) * classCount_ + static_cast<std::size_t>(column)] = kMatched;
+            return kMatched;
+        }
+        std::sort(taken.begin(), taken.end());
+        taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+        if (taken.empty() && anchored_) {
+            moves_[static_cast<std::size_t>(state) * classCount_ + static_cast<std::size_t>(column)] = kDead;
+            return kDead;
+        }
+        if (states_.size() >= kMostDfaStates || keptNumbers_ + taken.size() > kMostKeptNumbers) {
+            // Full: start again from this state alone.
+            State kept = std::move(states_[static_cast<std::size_t>(state)]);
+            states_.clear();
+            index_.clear();
+            moves_.clear();
+            keptNumbers_ = 0;
+            state = Insert(kept.waiting, kept.before);
+        }
+        const int target = Insert(taken, after);
+        moves_[static_cast<std::size_t>(state) * classCount_ + static_cast<std::size_t>(column)] = target;
+        return target;
+    }
+
+    int Insert(std::vector<int> waiting, Context before) {
+        waiting.push_back(-1 - static_cast<int>(before));  // the key: the set and the context
+        const auto found = index_.find(waiting);
+        if (found != index_.end()) return found->second;
+        const int id = static_cast<int>(states_.size());
+        index_.emplace(waiting, id);
+        waiting.pop_back();
+        keptNumbers_ += 2 * waiting.size() + 1;
+        states_.push_back(State{std::move(waiting), before});
+        moves_.resize(states_.size() * classCount_, kUnknown);
+        return id;
+    }
+
+    const Nfa& nfa_;
+    bool anchored_;
+    int classOf_[256] = {};
+    std::vector<unsigned char> representative_;  // a byte of each column
+    std::vector<Context> contextOf_;             // the context of each column's bytes
+    std::size_t classCount_ = 0;
+    std::vector<State> states_;
+    std::map<std::vector<int>, int> index_;
+    std::vector<int> moves_;  // states_ x columns: the next state, or kUnknown, kMatched, kDead
+    std::size_t keptNumbers_ = 0;
+    std::vector<std::uint32_t> marks_;
+    std::uint32_t generation_ = 0;
+    std::vector<int> stack_;
+};
+
+}  // namespace
+
+std::optional<bool> SearchByLazyDfa(const Pattern& pattern, const std::string& text, const CharacterTables& tables) {
+    if (pattern.hasBackReferences) return std::nullopt;
+    try {
+        const Nfa nfa(pattern, tables, text.size());
+        if (nfa.TooLarge()) return std::nullopt;
+        LazyDfa dfa(nfa, tables, AnchoredAtTextStart(pattern.alternatives));
+        return dfa.Search(text);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace qs::pattern

@@ -1,0 +1,89 @@
+// The one model of a configured pattern: alternatives made of items, as the parser reads them
+// from the configuration's pattern language, with the flags in force already applied to each
+// item (the dot's meaning, ^ and $ under m, greedy or lazy), and every refusal with its place.
+// Everything else is derived from it: the PCRE2 text (Pcre2Text.h), the work bound
+// (WorkBound.h), the required literal (RequiredLiteral.h) and the checker's findings.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "search/pattern/ByteSet.h"
+#include "search/pattern/PatternFault.h"
+
+namespace qs::pattern {
+
+enum class ItemKind {
+    Bytes,            // one byte of a set: a literal, the dot, a bracket expression, \d and the like
+    Group,            // a capturing group
+    BackReference,    // \1 to \9
+    TextStart,        // ^ (m off) and \A
+    TextEnd,          // $ (m off) and \Z: the very end
+    LineStart,        // ^ under m: the start, after LF, after a CR not followed by LF
+    LineEnd,          // $ under m: the end, before CR, before an LF not preceded by CR
+    WordBoundary,     // \b
+    NotWordBoundary,  // \B
+};
+
+// The class escapes \d \D \w \W \s \S, one bit each, as members of a byte item.
+enum ClassEscape : std::uint8_t {
+    kDigit = 1, kNotDigit = 2, kWord = 4, kNotWord = 8, kSpace = 16, kNotSpace = 32,
+};
+
+// How often an item repeats. Counts beyond kCountCeiling are read as kCountCeiling, far
+// beyond the length of any text.
+struct Repeat {
+    static constexpr std::uint64_t kCountCeiling = std::uint64_t{1} << 62;
+
+    std::uint64_t minimum = 1;
+    std::uint64_t maximum = 1;
+    bool unbounded = false;
+    bool lazy = false;  // never changes whether a match exists, only which one is found first
+
+    bool Once() const { return minimum == 1 && maximum == 1 && !unbounded; }
+    // More than one count of repeats is possible: backtracking can try each.
+    bool Variable() const { return unbounded || maximum != minimum; }
+};
+
+struct Alternative;
+
+struct Item {
+    ItemKind kind = ItemKind::Bytes;
+    std::size_t position = 0;  // where it begins in the configured pattern
+    bool caseless = false;     // (?i) in force: Bytes and BackReference compare letters in either case
+
+    // Bytes: the bytes and ranges written, the class escapes among the members, and whether
+    // the set is negated ([^...]); the dot with s off is the negated set of CR and LF.
+    ByteSet members;
+    std::uint8_t escapes = 0;
+    bool negated = false;
+
+    int group = 0;                          // Group: its number; BackReference: the group it repeats
+    std::vector<Alternative> alternatives;  // Group
+    Repeat repeat;
+};
+
+struct Alternative {
+    std::vector<Item> items;
+};
+
+struct Pattern {
+    std::vector<Alternative> alternatives;  // the top level
+    std::vector<PatternRefusal> refusals;   // in the order of their positions; empty: accepted
+    int groupCount = 0;
+    bool hasBackReferences = false;
+    bool ignoresCase = false;  // some item compares letters in either case
+
+    bool Accepted() const { return refusals.empty(); }
+};
+
+// Whether every match must start at the text's first byte: each alternative reaches \A (or
+// a group that does) before any item that takes a byte.
+bool AnchoredAtTextStart(const std::vector<Alternative>& alternatives);
+
+// The fewest bytes one copy of an item matches (a back-reference may match nothing), and
+// the fewest it matches with its repeat.
+std::uint64_t MinimumCopyLength(const Item& item);
+std::uint64_t MinimumLength(const Item& item);
+
+}  // namespace qs::pattern
