@@ -21,9 +21,11 @@ std::string WhyRefused(const std::optional<std::string>& selection, const Search
                                            : "the selection is empty once its spaces are trimmed";
     }
     const std::string pattern = entry.RegExp.Str();
-    if (const std::optional<PatternProblem> problem = FindPatternProblem(pattern))
-        return "its pattern " + std::string("\"") + pattern + "\" is refused by the filter (" + problem->reason +
-               "), so no selection passes it";
+    for (const PatternProblem& problem : FindPatternProblems(pattern)) {
+        if (problem.kind == PatternProblem::Refused)
+            return "its pattern \"" + pattern + "\" is refused by the filter (" + problem.reason +
+                   "), so no selection passes it";
+    }
     return "its pattern \"" + pattern + "\" does not match the selection";
 }
 

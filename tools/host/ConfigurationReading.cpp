@@ -9,7 +9,7 @@
 #include "config/LoadObserver.h"
 #include "config/PluginLocation.h"
 #include "search/EntryLookup.h"
-#include "search/PatternTranslator.h"
+#include "search/pattern/PatternParser.h"
 #include "search/QueryEncoding.h"
 #include "search/SelectionFilter.h"
 
@@ -117,10 +117,12 @@ std::string ConfigurationReading::Refusal(std::int32_t index, const std::optiona
     const EntryOrigin& origin = *Origin(index);
     const std::string pattern = entry.RegExp.Str();
     const std::string where = origin.regexpKey + "=" + pattern + " of [" + origin.section + "] (" + origin.file + ")";
-    qs::PatternRefusal refusal;
-    if (!qs::TranslatePattern(pattern, &refusal))
+    const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(pattern);
+    if (!parsed.Accepted()) {
+        const qs::pattern::PatternRefusal& refusal = parsed.refusals.front();
         return "the pattern " + where + " has an error at character " + std::to_string(refusal.position + 1) + " (" +
-               qs::DescribePatternFault(refusal.fault) + "), so it matches nothing";
+               qs::pattern::DescribePatternFault(refusal.fault) + "), so it matches nothing";
+    }
     return Quoted(steps.query) + " does not match the pattern " + where;
 }
 
