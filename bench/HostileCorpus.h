@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "text/Hex.h"
+
 namespace qs_bench {
 
 struct HostileCase {
@@ -28,13 +30,6 @@ struct HostileCase {
 
 namespace detail {
 
-inline int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // \t \n \r \\ and \xHH in a filler or tail.
 inline std::string Unescape(const std::string& field) {
     std::string bytes;
@@ -47,8 +42,8 @@ inline std::string Unescape(const std::string& field) {
         if (letter == 't') bytes += '\t';
         else if (letter == 'n') bytes += '\n';
         else if (letter == 'r') bytes += '\r';
-        else if (letter == 'x' && i + 2 < field.size() && HexDigit(field[i + 1]) >= 0 && HexDigit(field[i + 2]) >= 0) {
-            bytes += static_cast<char>(HexDigit(field[i + 1]) * 16 + HexDigit(field[i + 2]));
+        else if (letter == 'x' && i + 2 < field.size() && qs::HexDigitValue(field[i + 1]) >= 0 && qs::HexDigitValue(field[i + 2]) >= 0) {
+            bytes += static_cast<char>(qs::HexDigitValue(field[i + 1]) * 16 + qs::HexDigitValue(field[i + 2]));
             i += 2;
         } else bytes += letter;
     }
