@@ -9,6 +9,7 @@
 
 #include "shortcut/MyShortcut.h"
 #include "tests/support/PluginFolder.h"
+#include "tests/check/DiagnosticText.h"
 #include "tools/check/FolderCheck.h"
 #include "tools/check/ReportWriters.h"
 
@@ -74,14 +75,6 @@ const std::vector<Mistake>& Mistakes() {
         {"misspelt-section", Severity::Warning, "unknown-section", 1, "OPTIONS", "", "write [OPTION]"},
     };
     return mistakes;
-}
-
-std::string Describe(const std::vector<Diagnostic>& diagnostics) {
-    std::string text;
-    for (const Diagnostic& d : diagnostics)
-        text += "  " + d.code + " " + d.where.file + ":" + std::to_string(d.where.line) + " [" + d.where.section + "] " +
-                d.where.key + ": " + d.message + "\n";
-    return text;
 }
 
 CheckReport CheckFixture(const std::string& folder) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/PluginFolder.h"
+#include "tests/check/DiagnosticText.h"
 #include "tools/check/FolderCheck.h"
 
 namespace {
@@ -136,14 +137,6 @@ int LineOf(const std::string& text, const std::string& line) {
     int number = 1;
     for (std::size_t i = 0; i < at; ++i) number += text[i] == '\n';
     return number;
-}
-
-std::string Describe(const std::vector<Diagnostic>& diagnostics) {
-    std::string text;
-    for (const Diagnostic& d : diagnostics)
-        text += "  " + d.code + " " + d.where.file + ":" + std::to_string(d.where.line) + " [" + d.where.section + "] " +
-                d.where.key + ": " + d.message + "\n";
-    return text;
 }
 
 TEST_P(SampleWithMistake, NamesFileSectionKeyAndLine) {
