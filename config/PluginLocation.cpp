@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/CaseMapping.h"
-#include "platform/CodePage.h"
 #include "platform/ModulePath.h"
 #include "hostapi/DUnitExternal.h"
 
@@ -19,39 +18,20 @@ bool EndsFolder(char byte, const PathRules& rules) {
     return byte == rules.separator || (rules.driveColon && byte == ':');
 }
 
-// Calls visit(position, isSingleByte) for each character of text, double-byte ones counted once.
-template <typename Visit>
-void ForEachCharacter(const std::string& text, const PathRules& rules, Visit visit) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool doubleByte = rules.isLeadByte && i + 1 < text.size() && rules.isLeadByte(byte);
-        visit(i, !doubleByte);
-        i += doubleByte ? 2 : 1;
-    }
-}
-
 }  // namespace
 
-PathRules SystemPathRules() { return PathRules{PathSeparator(), DriveColonEndsFolder(), &IsLeadByte}; }
+PathRules SystemPathRules() { return PathRules{PathSeparator(), DriveColonEndsFolder()}; }
 
 std::string StripTrailingSeparators(std::string text, const PathRules& rules) {
-    std::size_t runStart = npos;
-    ForEachCharacter(text, rules, [&](std::size_t at, bool single) {
-        if (single && text[at] == rules.separator) {
-            if (runStart == npos) runStart = at;
-        } else {
-            runStart = npos;
-        }
-    });
-    if (runStart != npos) text.resize(runStart);
+    const std::size_t kept = text.find_last_not_of(rules.separator);
+    text.resize(kept == npos ? 0 : kept + 1);
     return text;
 }
 
 std::string DirectoryOfModule(const std::string& modulePath, const PathRules& rules) {
     std::size_t lastEnd = npos;
-    ForEachCharacter(modulePath, rules, [&](std::size_t at, bool single) {
-        if (single && EndsFolder(modulePath[at], rules)) lastEnd = at;
-    });
+    for (std::size_t at = 0; at < modulePath.size(); ++at)
+        if (EndsFolder(modulePath[at], rules)) lastEnd = at;
     if (lastEnd == npos) return std::string();
     return StripTrailingSeparators(modulePath.substr(0, lastEnd + 1), rules);
 }

@@ -11,20 +11,17 @@ std::string ConfigFilePath(const std::string& fileName);
 // The host's language code in lower case, at most two characters; "fr" when the host gives none.
 std::string LanguageCode();
 
-// How a module path is cut into its folder.
+// How a module path is cut into its folder. Paths are UTF-8, in which no byte of a character
+// beyond ASCII has the value of a separator or a colon.
 struct PathRules {
     char separator = '\\';
     bool driveColon = true;  // "D:" ends a folder name too
-    // The byte starts a double-byte character; null: the code page has none.
-    bool (*isLeadByte)(unsigned char byte) = nullptr;
 };
-// Windows paths in a code page without double-byte characters.
-constexpr PathRules WindowsPathRules{'\\', true, nullptr};
-// The rules of the system we run on, with its code page.
+constexpr PathRules WindowsPathRules{'\\', true};
+// The rules of the system we run on.
 PathRules SystemPathRules();
 
-// The text without its trailing separators; the second half of a double-byte character is
-// no separator, even when it has the separator's value.
+// The text without its trailing separators.
 std::string StripTrailingSeparators(std::string text, const PathRules& rules);
 // The module path up to its last separator (or drive colon), trailing separators removed;
 // empty when it holds none.

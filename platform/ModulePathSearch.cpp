@@ -1,9 +1,12 @@
-// Finding a module's path through GetModuleFileNameExA or the ToolHelp module list.
+// Finding a module's path through GetModuleFileNameExW or the ToolHelp module list.
 #include "platform/ModulePathSearch.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "platform/CodePage.h"
+#include "text/Utf16.h"
 
 namespace qs {
 
@@ -13,11 +16,12 @@ std::string ByModuleFileName(const ModuleNameSource& source, void* module) {
     if (!source.moduleFileName) return std::string();
     // A name that fills the buffer exactly may have been cut: ask again with twice the room.
     for (std::uint32_t size = ModuleNameFirstBufferSize; size <= ModuleNameLargestBufferSize; size *= 2) {
-        std::vector<char> buffer(size, '\0');
-        const std::uint32_t written = source.moduleFileName(module, buffer.data(), size);
+        std::u16string buffer(size, u'\0');
+        const std::uint32_t written = source.moduleFileName(module, &buffer[0], size);
         if (written == 0) return std::string();
         if (written == size) continue;
-        return std::string(buffer.data(), strnlen(buffer.data(), size));
+        buffer.resize(buffer.find(u'\0') == std::u16string::npos ? written : buffer.find(u'\0'));
+        return Utf16ToUtf8(buffer).value_or(std::string());
     }
     return std::string();
 }
@@ -32,7 +36,7 @@ std::string ByModuleList(const ModuleNameSource& source, void* module) {
         for (bool delivered = source.firstModule(snapshot, entry); delivered;
              delivered = source.nextModule(snapshot, entry)) {
             if (entry.module == module) {
-                path.assign(entry.exePath, strnlen(entry.exePath, sizeof entry.exePath));
+                path = AnsiToUtf8(std::string_view(entry.exePath, strnlen(entry.exePath, sizeof entry.exePath)));
                 break;
             }
             entry = ModuleEntryFields{};

@@ -1,6 +1,7 @@
-// How Windows finds the path of a loaded module: GetModuleFileNameExA on the NT family,
-// the ToolHelp module list on the others. The system functions come in through a table, so
-// that both ways can run against a scripted system as well as the real one.
+// How Windows finds the path of a loaded module: GetModuleFileNameExW on the NT family, so
+// that a folder named in any script keeps its name, the ToolHelp module list (8-bit, in the
+// ANSI code page) on the others. The system functions come in through a table, so that both
+// ways can run against a scripted system as well as the real one. Paths come out as UTF-8.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -23,9 +24,9 @@ struct ModuleEntryFields {
 struct ModuleNameSource {
     // The system's platform identifier (GetVersionExA).
     std::uint32_t platformId = 0;
-    // GetModuleFileNameExA for the current process: characters written, 0 on failure.
-    // Empty when the function could not be bound.
-    std::function<std::uint32_t(void* module, char* buffer, std::uint32_t size)> moduleFileName;
+    // GetModuleFileNameExW for the current process: UTF-16 units written, 0 on failure; size
+    // counts units. Empty when the function could not be bound.
+    std::function<std::uint32_t(void* module, char16_t* buffer, std::uint32_t size)> moduleFileName;
     // CreateToolhelp32Snapshot for the modules of the current process: null on failure.
     std::function<void*()> openSnapshot;
     // Module32First / Module32Next: true while an entry was delivered.
@@ -34,7 +35,8 @@ struct ModuleNameSource {
     std::function<void(void* snapshot)> closeSnapshot;
 };
 
-// The path of module, or empty text on any failure (a missing function among them).
+// The path of module in UTF-8, or empty text on any failure (a missing function among them,
+// and a name with a surrogate that lacks its partner, which UTF-8 cannot carry).
 std::string FindModulePath(const ModuleNameSource& source, void* module);
 
 }  // namespace qs

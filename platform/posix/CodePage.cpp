@@ -1,4 +1,5 @@
-// Windows-1252 has no double-byte characters; to and from UTF-16 units over its table.
+// The stand-in's ANSI code page is Windows-1252: one byte per character, no double-byte
+// characters; to and from UTF-16 units over its table, as the system's functions convert.
 #include "platform/CodePage.h"
 
 #include "platform/posix/CodePage1252.h"
@@ -6,7 +7,22 @@
 
 namespace qs {
 
-bool IsLeadByte(unsigned char) { return false; }
+unsigned AnsiCodePage() { return 1252; }
+std::string AnsiCodePageName() { return "Windows-1252"; }
+
+std::string AnsiToUtf8(std::string_view text) { return Cp1252ToUtf8(std::string(text)); }
+
+std::u16string AnsiToUtf16(std::string_view text) { return Widen1252(text.data(), text.size()); }
+
+std::string Utf16ToAnsi(std::u16string_view text) { return Narrow1252(text.data(), text.size()); }
+
+std::optional<std::string> Utf8ToAnsi(std::string_view text, std::string* error) {
+    return Utf8ToCp1252(std::string(text), error);
+}
+
+std::size_t WholeCharactersWithin(std::string_view text, std::size_t limit) {
+    return text.size() < limit ? text.size() : limit;
+}
 
 char16_t UnitFrom1252(unsigned char byte) { return Cp1252Table[byte]; }
 

@@ -1,5 +1,6 @@
-// The library's path from the system: GetModuleFileNameExA, bound at run time from
-// "PSAPI.dll", on the NT family; the ToolHelp functions, looked up in "kernel32.dll" at run
+// The library's path from the system: GetModuleFileNameExW, bound at run time from
+// "PSAPI.dll", on the NT family (the wide function, so that no character of the path is lost
+// to the ANSI code page); the ToolHelp functions, looked up in "kernel32.dll" at run
 // time, on the others. Each binding is made once.
 #include "platform/ModulePath.h"
 
@@ -17,7 +18,7 @@ namespace qs {
 
 namespace {
 
-using ModuleFileNameExFunction = DWORD(WINAPI*)(HANDLE process, HMODULE module, LPSTR name, DWORD size);
+using ModuleFileNameExFunction = DWORD(WINAPI*)(HANDLE process, HMODULE module, LPWSTR name, DWORD size);
 using SnapshotFunction = HANDLE(WINAPI*)(DWORD flags, DWORD processId);
 using ModuleWalkFunction = BOOL(WINAPI*)(HANDLE snapshot, MODULEENTRY32* entry);
 
@@ -37,7 +38,7 @@ ModuleFileNameExFunction BoundModuleFileNameEx() {
         const HMODULE library = LoadLibraryA("PSAPI.dll");
         if (reinterpret_cast<std::uintptr_t>(library) < 32) return nullptr;
         return reinterpret_cast<ModuleFileNameExFunction>(
-            reinterpret_cast<void*>(GetProcAddress(library, "GetModuleFileNameExA")));
+            reinterpret_cast<void*>(GetProcAddress(library, "GetModuleFileNameExW")));
     }();
     return function;
 }
@@ -78,9 +79,9 @@ ModuleNameSource SystemSource() {
     source.platformId = PlatformId();
     if (source.platformId == PlatformWin32Nt) {
         if (const ModuleFileNameExFunction function = BoundModuleFileNameEx()) {
-            source.moduleFileName = [function](void* module, char* buffer, std::uint32_t size) {
-                return static_cast<std::uint32_t>(
-                    function(GetCurrentProcess(), static_cast<HMODULE>(module), buffer, size));
+            source.moduleFileName = [function](void* module, char16_t* buffer, std::uint32_t size) {
+                return static_cast<std::uint32_t>(function(GetCurrentProcess(), static_cast<HMODULE>(module),
+                                                           reinterpret_cast<wchar_t*>(buffer), size));
             };
         }
         return source;

@@ -1,7 +1,8 @@
-// Finding the module's path against a scripted system: GetModuleFileNameExA with its
-// growing buffer on the NT family, the ToolHelp module walk on the others.
+// Finding the module's path against a scripted system: GetModuleFileNameExW with its
+// growing buffer on the NT family, the ToolHelp module walk on the others; UTF-8 out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -14,23 +15,24 @@ namespace {
 void* const kPlugin = reinterpret_cast<void*>(0x10000000);
 void* const kOther = reinterpret_cast<void*>(0x20000000);
 
-// GetModuleFileNameExA over a name: copies what fits and answers the count, which equals the
+// GetModuleFileNameExW over a name: copies what fits and answers the count, which equals the
 // size when the name was cut (the older systems write no zero then).
 struct ScriptedModuleFileName {
-    explicit ScriptedModuleFileName(std::string text) : name(std::move(text)) {}
+    explicit ScriptedModuleFileName(std::u16string text) : name(std::move(text)) {}
+    explicit ScriptedModuleFileName(const std::string& ascii) : name(ascii.begin(), ascii.end()) {}
 
-    std::string name;
+    std::u16string name;
     std::vector<std::uint32_t> sizesAsked;
     void* moduleAsked = nullptr;
 
-    std::uint32_t operator()(void* module, char* buffer, std::uint32_t size) {
+    std::uint32_t operator()(void* module, char16_t* buffer, std::uint32_t size) {
         sizesAsked.push_back(size);
         moduleAsked = module;
         if (name.size() < size) {
-            std::memcpy(buffer, name.c_str(), name.size() + 1);
+            std::copy(name.c_str(), name.c_str() + name.size() + 1, buffer);
             return static_cast<std::uint32_t>(name.size());
         }
-        std::memcpy(buffer, name.data(), size);
+        std::copy(name.data(), name.data() + size, buffer);
         return size;
     }
 };
@@ -38,7 +40,7 @@ struct ScriptedModuleFileName {
 qs::ModuleNameSource NtSource(ScriptedModuleFileName& function) {
     qs::ModuleNameSource source;
     source.platformId = qs::PlatformWin32Nt;
-    source.moduleFileName = [&function](void* module, char* buffer, std::uint32_t size) {
+    source.moduleFileName = [&function](void* module, char16_t* buffer, std::uint32_t size) {
         return function(module, buffer, size);
     };
     return source;
@@ -64,7 +66,8 @@ TEST(ModulePathSearch, DoublesTheBufferWhileTheNameFillsIt) {
     };
     for (const auto& c : cases) {
         ScriptedModuleFileName function{"C:\\" + std::string(c.nameLength - 3, 'a')};
-        EXPECT_EQ(qs::FindModulePath(NtSource(function), kPlugin), function.name) << c.nameLength;
+        EXPECT_EQ(qs::FindModulePath(NtSource(function), kPlugin), std::string(function.name.begin(), function.name.end()))
+            << c.nameLength;
         EXPECT_EQ(function.sizesAsked, c.sizes) << c.nameLength;
     }
 }
@@ -72,7 +75,7 @@ TEST(ModulePathSearch, DoublesTheBufferWhileTheNameFillsIt) {
 TEST(ModulePathSearch, EveryFailureOnNtEndsAsEmptyText) {
     qs::ModuleNameSource failing;
     failing.platformId = qs::PlatformWin32Nt;
-    failing.moduleFileName = [](void*, char*, std::uint32_t) { return 0u; };
+    failing.moduleFileName = [](void*, char16_t*, std::uint32_t) { return 0u; };
     EXPECT_EQ(qs::FindModulePath(failing, kPlugin), "");
 
     qs::ModuleNameSource unbound;  // PSAPI or its function missing
@@ -81,21 +84,31 @@ TEST(ModulePathSearch, EveryFailureOnNtEndsAsEmptyText) {
 
     qs::ModuleNameSource throwing;
     throwing.platformId = qs::PlatformWin32Nt;
-    throwing.moduleFileName = [](void*, char*, std::uint32_t) -> std::uint32_t { throw std::bad_alloc(); };
+    throwing.moduleFileName = [](void*, char16_t*, std::uint32_t) -> std::uint32_t { throw std::bad_alloc(); };
     EXPECT_EQ(qs::FindModulePath(throwing, kPlugin), "");
 
     // A source that fills every buffer would grow it without end; the search gives up.
     std::vector<std::uint32_t> sizes;
     qs::ModuleNameSource alwaysFull;
     alwaysFull.platformId = qs::PlatformWin32Nt;
-    alwaysFull.moduleFileName = [&sizes](void*, char* buffer, std::uint32_t size) {
+    alwaysFull.moduleFileName = [&sizes](void*, char16_t* buffer, std::uint32_t size) {
         sizes.push_back(size);
-        std::memset(buffer, 'a', size);
+        std::fill(buffer, buffer + size, u'a');
         return size;
     };
     EXPECT_EQ(qs::FindModulePath(alwaysFull, kPlugin), "");
     EXPECT_GT(sizes.back(), 32767u);
     EXPECT_LE(sizes.back(), qs::ModuleNameLargestBufferSize);
+}
+
+TEST(ModulePathSearch, AFolderInAnyScriptComesOutAsUtf8) {
+    ScriptedModuleFileName polish{u"C:\\Plugins\\\u0141\u00F3d\u017A\\Quickseek.dll"};
+    EXPECT_EQ(qs::FindModulePath(NtSource(polish), kPlugin), "C:\\Plugins\\\u0141\u00F3d\u017A\\Quickseek.dll");
+    ScriptedModuleFileName beyondTheBasicPlane{u"C:\\\U0001F50E\\Quickseek.dll"};
+    EXPECT_EQ(qs::FindModulePath(NtSource(beyondTheBasicPlane), kPlugin), "C:\\\U0001F50E\\Quickseek.dll");
+    // A surrogate without its partner names a file UTF-8 cannot: no folder, as for any failure.
+    ScriptedModuleFileName broken{std::u16string(u"C:\\") + char16_t(0xD800) + u"\\Quickseek.dll"};
+    EXPECT_EQ(qs::FindModulePath(NtSource(broken), kPlugin), "");
 }
 
 // The ToolHelp walk over a scripted module list.
@@ -181,6 +194,13 @@ TEST(ModulePathSearch, ModuleListFailuresEndAsEmptyTextAndCloseTheSnapshot) {
     EXPECT_EQ(qs::FindModulePath(unbound, kPlugin), "");
 }
 
+TEST(ModulePathSearch, TheModuleListsAnsiPathComesOutAsUtf8) {
+    // The stand-in's code page is Windows-1252: E9 is "\u00E9".
+    ScriptedSnapshot snapshot;
+    snapshot.modules = {Module(kPlugin, "C:\\caf\xE9\\Quickseek.dll")};
+    EXPECT_EQ(qs::FindModulePath(snapshot.Source(1), kPlugin), "C:\\caf\u00E9\\Quickseek.dll");
+}
+
 TEST(ModulePathSearch, ThePathFieldIsReadUpToItsZeroAndNoFurther) {
     ScriptedSnapshot full;
     qs::ModuleEntryFields entry;
@@ -195,7 +215,7 @@ TEST(ModulePathSearch, NtDoesNotWalkTheModuleListAndOthersDoNotAskPsapi) {
     snapshot.modules = {Module(kPlugin, "C:\\Walked\\Quickseek.dll")};
     ScriptedModuleFileName function{"C:\\Asked\\Quickseek.dll"};
     qs::ModuleNameSource source = snapshot.Source(qs::PlatformWin32Nt);
-    source.moduleFileName = [&function](void* module, char* buffer, std::uint32_t size) {
+    source.moduleFileName = [&function](void* module, char16_t* buffer, std::uint32_t size) {
         return function(module, buffer, size);
     };
     EXPECT_EQ(qs::FindModulePath(source, kPlugin), "C:\\Asked\\Quickseek.dll");

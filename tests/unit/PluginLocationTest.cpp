@@ -11,10 +11,7 @@ namespace {
 
 using qs::PathRules;
 
-// Shift-JIS: "\x83\x5C" is one character whose second byte has the value of "\".
-bool ShiftJisLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
-constexpr PathRules kShiftJis{'\\', true, &ShiftJisLeadByte};
-constexpr PathRules kPosix{'/', false, nullptr};
+constexpr PathRules kPosix{'/', false};
 
 struct DirectoryCase {
     const char* modulePath;
@@ -36,13 +33,10 @@ TEST(PluginDirectory, CutsTheModulePathAfterItsLastSeparator) {
         {"\\\\\\Quickseek.dll", qs::WindowsPathRules, ""},
         {"C:\\Plugins\\", qs::WindowsPathRules, "C:\\Plugins"},
         {"C:\\Plugins/Quickseek.dll", qs::WindowsPathRules, "C:"},  // "/" is not the separator asked for
-        // the second byte of a double-byte character is neither separator nor colon
-        {"C:\\\x83\x5C\\Quickseek.dll", kShiftJis, "C:\\\x83\x5C"},
-        {"C:\\\x83\x5CQuickseek.dll", kShiftJis, "C:"},
-        {"C:\\\x83:Quickseek.dll", kShiftJis, "C:"},
-        {"C:\\x\\\x83", kShiftJis, "C:\\x"},  // a lead byte at the very end stands alone
-        // the same bytes where the code page has no double-byte characters
-        {"C:\\\x83\x5C\\Quickseek.dll", qs::WindowsPathRules, "C:\\\x83"},
+        // folders named in any script, in UTF-8 (Shift-JIS would write this katakana 83 5C)
+        {"C:\\\u30BD\\Quickseek.dll", qs::WindowsPathRules, "C:\\\u30BD"},
+        {"C:\\Plugins\\\u0141\u00F3d\u017A\\\\Quickseek.dll", qs::WindowsPathRules, "C:\\Plugins\\\u0141\u00F3d\u017A"},
+        {"C:\\\u65E5\u672C\\Quickseek.dll", qs::WindowsPathRules, "C:\\\u65E5\u672C"},
         {"/usr/lib/tidewire/plugins/Quickseek.so", kPosix, "/usr/lib/tidewire/plugins"},
         {"/Quickseek.so", kPosix, ""},
         {"/opt//plugins//Quickseek.so", kPosix, "/opt//plugins"},
@@ -55,14 +49,12 @@ TEST(PluginDirectory, CutsTheModulePathAfterItsLastSeparator) {
     }
 }
 
-TEST(PluginDirectory, StripTrailingSeparatorsSeesDoubleByteCharacters) {
+TEST(PluginDirectory, StripTrailingSeparatorsRemovesTheWholeRun) {
     EXPECT_EQ(qs::StripTrailingSeparators("C:\\a\\\\\\", qs::WindowsPathRules), "C:\\a");
     EXPECT_EQ(qs::StripTrailingSeparators("\\\\\\", qs::WindowsPathRules), "");
     EXPECT_EQ(qs::StripTrailingSeparators("", qs::WindowsPathRules), "");
     EXPECT_EQ(qs::StripTrailingSeparators("C:\\a/", qs::WindowsPathRules), "C:\\a/");
-    // Without double-byte characters 0x5C after 0x83 is a separator like any other.
-    EXPECT_EQ(qs::StripTrailingSeparators("C:\\\x83\x5C", qs::WindowsPathRules), "C:\\\x83");
-    EXPECT_EQ(qs::StripTrailingSeparators("C:\\\x83\x5C\\\\", kShiftJis), "C:\\\x83\x5C");
+    EXPECT_EQ(qs::StripTrailingSeparators("C:\\\u30BD\\\\", qs::WindowsPathRules), "C:\\\u30BD");
     EXPECT_EQ(qs::StripTrailingSeparators("/a//", kPosix), "/a");
 }
 
