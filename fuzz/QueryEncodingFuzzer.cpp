@@ -6,6 +6,7 @@
 
 #include "fuzz/FuzzInput.h"
 #include "search/QueryEncoding.h"
+#include "text/Windows1252.h"
 
 namespace {
 

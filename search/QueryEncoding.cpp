@@ -1,5 +1,5 @@
 // Query encoding: trimming, percent-encoding and the "%1" placeholder. (The conversion to
-// UTF-8 is the code page's own: text/Windows1252.)
+// UTF-8 is the system code page's: platform/CodePage.h.)
 #include "search/QueryEncoding.h"
 
 #include "text/ByteExpansion.h"

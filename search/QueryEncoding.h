@@ -3,7 +3,6 @@
 #pragma once
 #include <string>
 
-#include "text/Windows1252.h"  // Cp1252ToUtf8, the conversion of encoding mode 2
 
 namespace qs {
 

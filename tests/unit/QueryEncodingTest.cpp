@@ -7,7 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "platform/CodePage.h"
+#include "search/QueryEncodeMode.h"
 #include "search/QueryEncoding.h"
+#include "text/Windows1252.h"
 #include "tests/support/PluginFolder.h"
 
 namespace {
@@ -156,6 +159,19 @@ TEST(Cp1252ToUtf8, EveryByteDecodesToThePublishedCodePoint) {
         EXPECT_EQ(DecodeOneUtf8Character(utf8), expected) << "byte " << value;
         EXPECT_EQ(qs::Cp1252Table[value], expected) << "byte " << value;
     }
+}
+
+// Encoding mode 2 converts through the system's code page. On a Windows-1252 system (every
+// POSIX stand-in, and Wine in the C locale) that is the table above, byte for byte, the five
+// undefined bytes included: the system's own table gives them the same code points.
+TEST(Cp1252ToUtf8, TheSystemsConversionOnAWindows1252SystemIsTheTable) {
+    if (qs::AnsiCodePage() != 1252) GTEST_SKIP() << "the system's code page is " << qs::AnsiCodePageName();
+    std::string everyByte;
+    for (unsigned value = 1; value < 256; ++value) {
+        EXPECT_EQ(qs::AnsiToUtf8(Byte(value)), Cp1252ToUtf8(Byte(value))) << "byte " << value;
+        everyByte += Byte(value);
+    }
+    EXPECT_EQ(qs::EncodeQuery(everyByte, 2), UrlEncode(Cp1252ToUtf8(everyByte)));
 }
 
 TEST(Cp1252ToUtf8, ThenUrlEncodeAsEncodeModeTwoDoes) {
