@@ -7,6 +7,7 @@
 #include "config/IniFile.h"
 #include "config/LoadObserver.h"
 #include "config/PluginLocation.h"
+#include "platform/CodePage.h"
 #include "platform/ModulePath.h"
 #include "platform/Profile.h"
 #include "state/PluginBase.h"
@@ -105,7 +106,7 @@ void ReadEntries(const IniFile& file, const std::string& languageCode, PluginSta
         entry.Clipboard = fields.Bool("CLIPBOARD", options.Clipboard);
         entry.Trim = fields.Bool("TRIM", options.Trim);
         entry.RegExp = fields.Text("REGEXP", std::string());
-        state.SearchEntries->push_back(entry.ToRecord());
+        state.SearchEntries->push_back(entry.ToRecord(&WholeCharactersWithin));
         ++state.EntryCount;
         if (observer) observer->EntryAdded(file.Path(), section, state.SearchEntries->size() - 1, entry);
     }

@@ -8,15 +8,21 @@
 
 namespace qs {
 
-// Text of fixed capacity: a length byte and up to Capacity characters; longer text is cut.
+// How many bytes of a text end on a whole character, at most limit: the code page's rule, so
+// that a double-byte character is never cut in two.
+using CharacterFit = std::size_t (*)(std::string_view text, std::size_t limit);
+
+// Text of fixed capacity: a length byte and up to Capacity bytes; longer text is cut, after
+// the last character that fits whole when fit is given.
 template <std::size_t Capacity>
 struct ShortText {
     static_assert(Capacity <= 255, "the length is one byte");
     std::uint8_t length = 0;
     char chars[Capacity] = {};
 
-    void Assign(std::string_view text) {
-        length = static_cast<std::uint8_t>(text.size() < Capacity ? text.size() : Capacity);
+    void Assign(std::string_view text, CharacterFit fit = nullptr) {
+        const std::size_t kept = text.size() < Capacity ? text.size() : (fit ? fit(text, Capacity) : Capacity);
+        length = static_cast<std::uint8_t>(kept < Capacity ? kept : Capacity);
         std::memcpy(chars, text.data(), length);
     }
     std::string_view View() const { return {chars, length}; }
@@ -61,15 +67,15 @@ struct TCurrentEntry {
     std::string RegExp;
 
     // A record keeps at most its capacities.
-    TSearchEntry ToRecord() const {
+    TSearchEntry ToRecord(CharacterFit fit = nullptr) const {
         TSearchEntry record;
-        record.Title.Assign(Title);
-        record.Url.Assign(Url);
+        record.Title.Assign(Title, fit);
+        record.Url.Assign(Url, fit);
         record.Encode = Encode;
         record.Navigator = Navigator;
         record.Clipboard = Clipboard;
         record.Trim = Trim;
-        record.RegExp.Assign(RegExp);
+        record.RegExp.Assign(RegExp, fit);
         return record;
     }
 };

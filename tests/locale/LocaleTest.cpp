@@ -101,6 +101,14 @@ TEST_F(OtherCodePages, ASelectionInTheSystemsScriptReachesTheAddressAsItsOwnChar
     }
 }
 
+TEST_F(OtherCodePages, ACaptionIsCutBeforeACharacterThatWouldNotFitWhole) {
+    // On 932 the last two bytes are one character (日), which the 100-byte caption cannot hold
+    // whole; on the single-byte code pages they are two characters, and the first one fits.
+    const std::string title = std::string(99, 'a') + "\x93\xFA";
+    Start("[SEARCH_LONG]\nfr_TITLE=" + title + "\nfr_URL=https://example.org/?q=%1\n");
+    EXPECT_EQ(Describe(0).caption, GetACP() == 932 ? std::string(99, 'a') : title.substr(0, 100));
+}
+
 TEST_F(OtherCodePages, APluginFolderNamedInAnyScriptKeepsItsConfiguration) {
     bool any = false;
     for (const FolderRow& row : kFolders) {

@@ -35,6 +35,31 @@ TEST(PluginState, RecordsCutTheirTextsToTheirCapacities) {
     EXPECT_EQ(record.Encode, 7);
 }
 
+// Shift-JIS: a byte of 81-9F or E0-FC starts a character of two bytes.
+std::size_t ShiftJisFit(std::string_view text, std::size_t limit) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[end]);
+        const std::size_t length = (byte >= 0x81 && byte <= 0x9F) || byte >= 0xE0 ? 2 : 1;
+        if (end + length > limit) break;
+        end += length;
+    }
+    return end;
+}
+
+TEST(PluginState, ADoubleByteCharacterIsNeverCutInTwo) {
+    qs::TCurrentEntry entry;
+    entry.Title = std::string(99, 't') + "\x93\xFA";   // the 100th byte starts a character of two
+    entry.Url = std::string(254, 'u') + "\x93\xFA";
+    entry.RegExp = std::string(253, 'r') + "\x93\xFA";  // fits exactly
+    const qs::TSearchEntry record = entry.ToRecord(&ShiftJisFit);
+    EXPECT_EQ(record.Title.Str(), std::string(99, 't'));
+    EXPECT_EQ(record.Url.Str(), std::string(254, 'u'));
+    EXPECT_EQ(record.RegExp.Str(), entry.RegExp);
+    // Without the code page's rule, the byte count alone.
+    EXPECT_EQ(entry.ToRecord().Title.Str(), std::string(99, 't') + "\x93");
+}
+
 TEST(PluginState, ReleaseClearsTheListAndTheStrings) {
     qs::ResetState();
     qs::PluginState& state = qs::State();
