@@ -10,7 +10,6 @@
 
 #include <cstring>
 #include <optional>
-#include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/win32/WidePath.h"
@@ -19,26 +18,25 @@ namespace qs {
 
 namespace {
 
-std::optional<std::wstring> Wide(const char* ansi) {
+std::optional<std::u16string> Wide(const char* ansi) {
     if (ansi == nullptr) return std::nullopt;
-    const std::u16string units = AnsiToUtf16(ansi);
-    return std::wstring(reinterpret_cast<const wchar_t*>(units.data()), units.size());
+    return AnsiToUtf16(ansi);
 }
 
-const wchar_t* OrNull(const std::optional<std::wstring>& text) { return text ? text->c_str() : nullptr; }
+const wchar_t* OrNull(const std::optional<std::u16string>& text) { return text ? SystemUnits(*text) : nullptr; }
 
 }  // namespace
 
 std::uint32_t ProfileString(const char* section, const char* key, const char* defaultText, char* buffer,
                             std::uint32_t size, const char* path) {
     if (buffer == nullptr || size == 0) return 0;
-    const std::wstring widePath = WidePath(path ? path : "");
-    const std::optional<std::wstring> wideSection = Wide(section), wideKey = Wide(key), wideDefault = Wide(defaultText);
-    std::vector<wchar_t> units(size, L'\0');
+    const std::u16string widePath = WidePath(path ? path : "");
+    const std::optional<std::u16string> wideSection = Wide(section), wideKey = Wide(key), wideDefault = Wide(defaultText);
+    std::u16string units(size, u'\0');
     const DWORD count = GetPrivateProfileStringW(OrNull(wideSection), OrNull(wideKey), OrNull(wideDefault),
-                                                 units.data(), size, widePath.c_str());
+                                                 reinterpret_cast<wchar_t*>(&units[0]), size, SystemUnits(widePath));
     const std::size_t taken = count < size ? count : size - 1;
-    std::string bytes = Utf16ToAnsi(std::u16string_view(reinterpret_cast<const char16_t*>(units.data()), taken));
+    std::string bytes = Utf16ToAnsi(std::u16string_view(units.data(), taken));
     // A list of section names ends in two zeros: one after its last name, and the last.
     const bool list = section == nullptr;
     const std::size_t room = list && size >= 2 ? size - 2 : size - 1;
@@ -49,9 +47,8 @@ std::uint32_t ProfileString(const char* section, const char* key, const char* de
 }
 
 bool FileExists(const std::string& path) {
-    const std::wstring widePath = WidePath(path);
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(widePath.c_str(), &found);
+    const HANDLE search = FindFirstFileW(SystemUnits(WidePath(path)), &found);
     if (search == INVALID_HANDLE_VALUE) return false;
     FindClose(search);
     return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;

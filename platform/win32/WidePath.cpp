@@ -10,9 +10,9 @@ namespace qs {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' wide characters are UTF-16 units");
 
-std::wstring WidePath(const std::string& utf8) {
-    const std::u16string units = Utf8ToUtf16(utf8).value_or(AnsiToUtf16(utf8));
-    return std::wstring(reinterpret_cast<const wchar_t*>(units.data()), units.size());
+std::u16string WidePath(const std::string& utf8) {
+    if (std::optional<std::u16string> units = Utf8ToUtf16(utf8)) return std::move(*units);
+    return AnsiToUtf16(utf8);
 }
 
 std::string PathFromWide(const wchar_t* units, std::size_t count) {

@@ -14,7 +14,7 @@ std::unique_ptr<PluginLibrary> PluginLibrary::Load(const std::string& folder, st
     if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
     path += FileName();
     // The folder is UTF-8: the wide function loads from a folder named in any script.
-    HMODULE module = LoadLibraryW(qs::WidePath(path).c_str());
+    HMODULE module = LoadLibraryW(qs::SystemUnits(qs::WidePath(path)));
     if (module == nullptr) {
         if (error) *error = "LoadLibrary failed for " + path + " (error " + std::to_string(GetLastError()) + ")";
         return nullptr;
