@@ -14,9 +14,12 @@ namespace {
 using qs::check::CheckReport;
 using qs::check::Origin;
 
+// The sample beside the plug-in library, as a user installs it.
 CheckReport CheckSample(std::vector<std::string> languages = {},
                         std::optional<std::string> selection = std::nullopt) {
-    return qs::check::CheckFolder({qs_test::SourceFile("examples"), std::move(languages), std::move(selection)});
+    qs_test::PluginFolder folder;
+    folder.CopyFrom(qs_test::SourceFile("examples"));
+    return qs::check::CheckFolder({folder.Path(), std::move(languages), std::move(selection)});
 }
 
 std::vector<std::string> Titles(const qs::check::LanguageReport& language) {

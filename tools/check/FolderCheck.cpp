@@ -16,11 +16,14 @@
 #include "platform/ModulePath.h"
 #include "platform/Profile.h"
 #include "state/PluginBase.h"
-#include "text/Windows1252.h"
+#include "platform/CodePage.h"
+#include "text/Utf16.h"
 #include "tools/check/ButtonAnalysis.h"
 #include "tools/check/CheckContext.h"
+#include "tools/check/CheckerSystem.h"
 #include "tools/check/EntryAnalysis.h"
 #include "tools/check/OptionsAnalysis.h"
+#include "tools/check/ReadingCopies.h"
 #include "tools/check/SectionRules.h"
 #include "tools/check/TryRun.h"
 #include "tools/check/Wording.h"
@@ -29,11 +32,17 @@ namespace qs::check {
 
 namespace {
 
-// The files in the folder whose names look like a configuration file's but are not it:
+// A file in the folder whose name looks like a configuration file's but is not it, and why:
 // another letter case, an extension Windows hides ("Quickseek.ini.txt"), or a folder.
-std::vector<std::string> LookAlikes(const std::string& folder, const std::string& name, bool exists,
-                                    std::string& unreadable) {
-    std::vector<std::string> found;
+struct LookAlike {
+    std::string name;
+    std::string why;
+    bool folder = false;
+};
+
+std::vector<LookAlike> LookAlikes(const std::string& folder, const std::string& name, bool exists,
+                                  std::string& unreadable) {
+    std::vector<LookAlike> found;
     try {
         std::error_code error;
         std::filesystem::directory_iterator entries(std::filesystem::u8path(folder), error);
@@ -46,13 +55,13 @@ std::vector<std::string> LookAlikes(const std::string& folder, const std::string
             std::error_code kindError;
             const bool directory = entry.is_directory(kindError);
             if (file == name) {
-                if (directory) found.push_back(file + " (a folder, not a file)");
+                if (directory) found.push_back({file, "a folder, not a file", true});
             } else if (!exists && SameName(file, name)) {
-                found.push_back(file + " (its letter case differs from " + name + ", and letter case counts in file "
-                                "names on this system)");
+                found.push_back({file, "its letter case differs from " + name + ", and letter case counts in file "
+                                 "names on this system"});
             } else if (SameName(file.substr(0, name.size() + 1), name + ".") && !directory) {
-                found.push_back(file + " (its name goes on after " + name + "; Windows may hide that extension: "
-                                "rename the file to " + name + ")");
+                found.push_back({file, "its name goes on after " + name + "; Windows may hide that extension: "
+                                 "rename the file to " + name});
             }
         }
     } catch (...) {
@@ -61,49 +70,61 @@ std::vector<std::string> LookAlikes(const std::string& folder, const std::string
     return found;
 }
 
-std::string JoinFound(const std::vector<std::string>& found) {
+std::string JoinFound(const std::vector<LookAlike>& found) {
     std::string text;
-    for (const std::string& item : found) text += (text.empty() ? "" : ", ") + item;
+    for (const LookAlike& item : found) text += (text.empty() ? "" : ", ") + item.name + " (" + item.why + ")";
     return text;
 }
 
-const char* EncodingName(FileEncoding encoding) {
-    return encoding == FileEncoding::Utf16Le ? "UTF-16 LE" : "ANSI (Windows-1252)";
+// The folder by its full path, without a separator at its end (a root keeps its own).
+std::string FullPath(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(std::filesystem::u8path(folder), error);
+    if (error) return folder;
+    full = full.lexically_normal();
+    if (full.has_relative_path() && full.filename().empty()) full = full.parent_path();
+    full.make_preferred();
+    return full.u8string();
+}
+
+std::string EncodingName(FileEncoding encoding) {
+    return encoding == FileEncoding::Utf16Le ? "UTF-16 LE" : "ANSI (" + AnsiCodePageName() + ")";
 }
 
 // The folder and its two files; false, with report.fatal set, for input the check cannot use.
-bool OpenFolder(const CheckRequest& request, CheckContext& context, CheckReport& report, Findings& findings) {
+bool OpenFolder(const std::string& folderPath, CheckContext& context, CheckReport& report, Findings& findings) {
     std::error_code error;
-    const std::filesystem::path folder(request.folder);
+    const std::filesystem::path folder = std::filesystem::u8path(folderPath);
     if (!std::filesystem::exists(folder, error)) {
-        report.fatal = "no folder " + request.folder;
+        report.fatal = "no folder " + folderPath;
         return false;
     }
     if (!std::filesystem::is_directory(folder, error)) {
-        report.fatal = request.folder + " is no folder: give the folder that holds Quickseek.ini";
+        report.fatal = folderPath + " is no folder: give the folder that holds Quickseek.ini";
         return false;
     }
-    context.folder = request.folder;
-    std::vector<std::string> found;
+    context.folder = folderPath;
+    std::vector<LookAlike> found;
     std::string unreadable;
     for (const char* name : {MainFileName, PersonalFileName}) {
         FileContext file;
         file.name = name;
-        file.path = JoinPath(request.folder, name, PathSeparator());
+        file.path = JoinPath(folderPath, name, PathSeparator());
         file.exists = FileExists(file.path);
         std::string why;
         if (file.exists && !ScanFile(file.path, file.scan, why)) {
             report.fatal = file.path + " " + why;
             return false;
         }
-        const std::vector<std::string> lookAlikes = LookAlikes(request.folder, name, file.exists, unreadable);
+        const std::vector<LookAlike> lookAlikes = LookAlikes(folderPath, name, file.exists, unreadable);
         found.insert(found.end(), lookAlikes.begin(), lookAlikes.end());
-        report.files.push_back(ConfigFile{file.name, file.path, file.exists, file.exists ? EncodingName(file.scan.encoding) : ""});
+        report.files.push_back(ConfigFile{file.name, file.path, file.exists, file.exists ? EncodingName(file.scan.encoding) : "",
+                                          false});
         context.files.push_back(std::move(file));
     }
     const bool any = context.files[0].exists || context.files[1].exists;
     if (!any) {
-        report.fatal = "neither Quickseek.ini nor Quickseek_MY.ini in " + request.folder;
+        report.fatal = "neither Quickseek.ini nor Quickseek_MY.ini in " + folderPath;
         if (!unreadable.empty()) report.fatal += ": the folder cannot be read (" + unreadable + ")";
         else if (!found.empty()) report.fatal += "; found instead: " + JoinFound(found);
         return false;
@@ -111,19 +132,36 @@ bool OpenFolder(const CheckRequest& request, CheckContext& context, CheckReport&
     for (const FileContext& file : context.files) {
         if (file.exists) continue;
         std::string ignored;
-        for (const std::string& lookAlike : LookAlikes(request.folder, file.name, false, ignored)) {
-            if (lookAlike.find("(a folder") != std::string::npos) continue;  // passed over, as the plug-in does
-            findings.Add(Severity::Warning, "file-name-look-alike", Location{lookAlike.substr(0, lookAlike.find(" (")), "", "", 0},
-                         "the plug-in never reads this file: " + lookAlike);
+        for (const LookAlike& lookAlike : LookAlikes(folderPath, file.name, false, ignored)) {
+            if (lookAlike.folder) continue;  // passed over, as the plug-in does
+            findings.Add(Severity::Warning, "file-name-look-alike", Location{lookAlike.name, "", "", 0},
+                         "the plug-in never reads this file: " + lookAlike.why);
         }
     }
     return true;
 }
 
+// Without the library beside them, the files configure nothing.
+void CheckLibrary(const std::string& folder, CheckReport& report, Findings& findings) {
+    report.library = FindLibrary(folder);
+    if (report.library.exists) return;
+    findings.Add(Severity::Warning, "library-missing", Location{report.library.name, "", "", 0},
+                 "the plug-in is not in this folder, and it reads Quickseek.ini and Quickseek_MY.ini only from the "
+                 "folder it is loaded from: copy Quickseek.dll into this folder (Tidewire's plug-in folder)");
+}
+
+// What the author of a UTF-8 line meant, in the ANSI code page; a character the code page lacks
+// comes as the system's best fit or "?", and why goes to *lacking.
+std::string MeantText(const std::string& utf8, std::string* lacking) {
+    if (const std::optional<std::string> exact = Utf8ToAnsi(utf8, lacking)) return *exact;
+    return Utf16ToAnsi(Utf8ToUtf16(utf8).value_or(std::u16string()));
+}
+
 // A byte order mark Windows does not honour, and UTF-8 without one: the plug-in reads both as
-// ANSI, so their accented letters come out as two characters each.
+// ANSI, so their accented letters come out garbled.
 void CheckEncodings(const CheckContext& context, Findings& findings) {
     const std::string fix = "save the file as ANSI, or as Unicode (which Notepad calls UTF-16 LE)";
+    const std::string ansi = "ANSI (" + AnsiCodePageName() + ")";
     for (const FileContext& file : context.files) {
         if (!file.exists) continue;
         const ScannedFile& scan = file.scan;
@@ -134,16 +172,17 @@ void CheckEncodings(const CheckContext& context, Findings& findings) {
                                            "belong to no section";
             findings.Add(Severity::Warning, "utf8-byte-order-mark", Location{file.name, scan.headerBehindMark, "", 1},
                          "the file is saved as UTF-8 with a byte order mark, which Windows does not recognise: it reads "
-                         "the file as ANSI (Windows-1252), the mark's three bytes stick to line 1" + lost +
-                             ", and accented letters come out as two characters each; " + fix);
+                         "the file as " + ansi + ", the mark's three bytes stick to line 1" + lost +
+                             ", and accented letters come out garbled; " + fix);
         }
         if (scan.firstUtf8Line > 0) {
+            std::string lacking;
+            const std::string meant = MeantText(scan.firstUtf8Text, &lacking);
+            if (!lacking.empty()) lacking = " (" + lacking + ", so no encoding of the file brings it to the plug-in)";
             findings.Add(Severity::Warning, "utf8-without-mark", file.AtLine(scan.firstUtf8Line),
-                         "the file is saved as UTF-8, but the plug-in reads it as ANSI (Windows-1252): here " +
-                             Quoted(Utf8ToCp1252(scan.firstUtf8Text).value_or(scan.firstUtf8Text)) + " is read as " +
-                             Quoted(scan.firstUtf8Text) +
-                             ", so titles show such letters as two characters each and patterns and addresses get "
-                             "those bytes; " + fix);
+                         "the file is saved as UTF-8, but the plug-in reads it as " + ansi + ": here " + Quoted(meant) +
+                             lacking + " is read as " + Quoted(scan.firstUtf8Text) +
+                             ", so titles show such letters garbled and patterns and addresses get those bytes; " + fix);
         }
     }
 }
@@ -256,10 +295,11 @@ void ReportPassedSections(const std::vector<SectionOutcome>& outcomes, const Che
     }
 }
 
-// Problems in the order of the files, then of their lines; those of no file first.
-void SortByPlace(std::vector<Diagnostic>& diagnostics) {
-    const auto fileOrder = [](const std::string& file) {
-        if (file.empty()) return 0;
+// Problems in the order of the files, then of their lines; those of no file, or of the
+// library, first.
+void SortByPlace(std::vector<Diagnostic>& diagnostics, const std::string& library) {
+    const auto fileOrder = [&library](const std::string& file) {
+        if (file.empty() || file == library) return 0;
         if (file == MainFileName) return 1;
         if (file == PersonalFileName) return 2;
         return 3;
@@ -298,15 +338,8 @@ std::vector<Diagnostic> MergeLanguages(std::vector<Diagnostic> diagnostics, cons
     return merged;
 }
 
-}  // namespace
-
-CheckReport CheckFolder(const CheckRequest& request) {
-    CheckReport report;
-    report.folder = request.folder;
-    report.tried = request.selection;
-    CheckContext context;
-    Findings findings;
-    if (!OpenFolder(request, context, report, findings)) return report;
+// The plug-in's load per language over the opened folder, and every rule over what it read.
+void Check(const CheckRequest& request, CheckContext& context, CheckReport& report, Findings& findings) {
     context.languages = Languages(request, context);
     CheckEncodings(context, findings);
 
@@ -338,7 +371,33 @@ CheckReport CheckFolder(const CheckRequest& request) {
                      "fr_URL=https://duckduckgo.com/?q=%1");
     }
     report.diagnostics = MergeLanguages(findings.Take(), context.languages);
-    SortByPlace(report.diagnostics);
+    SortByPlace(report.diagnostics, report.library.name);
+}
+
+}  // namespace
+
+CheckReport CheckFolder(const CheckRequest& request) {
+    CheckReport report;
+    report.tried = request.selection;
+    try {
+        report.folder = FullPath(request.folder);
+        report.wine = WineVersion();
+        CheckContext context;
+        Findings findings;
+        if (!OpenFolder(report.folder, context, report, findings)) return report;
+        CheckLibrary(report.folder, report, findings);
+        ReadingCopies copies;
+        if (!report.wine.empty() && copies.Make(context)) {
+            for (std::size_t i = 0; i < report.files.size(); ++i)
+                report.files[i].readAsWindowsDoes = context.files[i].scan.ignoredMark == IgnoredMark::Utf8;
+        }
+        Check(request, context, report, findings);
+    } catch (const std::exception& failure) {
+        // Such as a name the system cannot convert.
+        report = CheckReport();
+        report.folder = request.folder;
+        report.fatal = "cannot check " + request.folder + ": " + failure.what();
+    }
     return report;
 }
 

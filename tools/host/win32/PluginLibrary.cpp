@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/WidePath.h"
+
 namespace host {
 
 const char* PluginLibrary::FileName() { return "Quickseek.dll"; }
@@ -11,7 +13,7 @@ std::unique_ptr<PluginLibrary> PluginLibrary::Load(const std::string& folder, st
     std::string path = folder;
     if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
     path += FileName();
-    HMODULE module = LoadLibraryA(path.c_str());
+    HMODULE module = LoadLibraryW(qs::WidePath(path).c_str());
     if (module == nullptr) {
         if (error) *error = "LoadLibrary failed for " + path + " (error " + std::to_string(GetLastError()) + ")";
         return nullptr;
