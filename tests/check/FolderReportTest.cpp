@@ -89,7 +89,9 @@ TEST(FolderReport, NamesTheFolderByItsFullPath) {
             const std::string heading = "Configuration in " + report.folder;
             EXPECT_EQ(text.rfind(heading, 0), 0u) << text;
             EXPECT_NE(std::string("\n ").find(text.at(heading.size())), std::string::npos) << text;
-            EXPECT_NE(qs::check::WriteJson(report).find("{\"folder\":\"" + report.folder), std::string::npos) << path;
+            std::string escaped;
+            for (const char c : report.folder) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+            EXPECT_NE(qs::check::WriteJson(report).find("{\"folder\":\"" + escaped + "\""), std::string::npos) << path;
         }
     }
 }

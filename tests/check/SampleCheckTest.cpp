@@ -14,12 +14,17 @@ namespace {
 using qs::check::CheckReport;
 using qs::check::Origin;
 
-// The sample beside the plug-in library, as a user installs it.
+// The sample beside the plug-in library, as a user installs it; made once for every test.
+const std::string& SampleFolder() {
+    static const qs_test::PluginFolder folder;
+    static const bool copied = (folder.CopyFrom(qs_test::SourceFile("examples")), true);
+    (void)copied;
+    return folder.Path();
+}
+
 CheckReport CheckSample(std::vector<std::string> languages = {},
                         std::optional<std::string> selection = std::nullopt) {
-    qs_test::PluginFolder folder;
-    folder.CopyFrom(qs_test::SourceFile("examples"));
-    return qs::check::CheckFolder({folder.Path(), std::move(languages), std::move(selection)});
+    return qs::check::CheckFolder({SampleFolder(), std::move(languages), std::move(selection)});
 }
 
 std::vector<std::string> Titles(const qs::check::LanguageReport& language) {
