@@ -6,7 +6,7 @@
 #include <io.h>
 #include <windows.h>
 
-#include <climits>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/CodePage.h"
