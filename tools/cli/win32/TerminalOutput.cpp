@@ -42,11 +42,14 @@ HANDLE ConsoleOf(std::FILE* stream) {
     return handle;
 }
 
-// Writes to the console, in pieces that WriteConsoleW takes.
+// Writes to the console, in pieces that WriteConsoleW takes, none ending between the two
+// units of a surrogate pair.
 void WriteConsole(HANDLE console, const std::u16string& text) {
     constexpr std::size_t Piece = 8192;
-    for (std::size_t at = 0; at < text.size(); at += Piece) {
-        const std::size_t count = std::min(Piece, text.size() - at);
+    for (std::size_t at = 0, count = 0; at < text.size(); at += count) {
+        count = std::min(Piece, text.size() - at);
+        if (count > 1 && at + count < text.size() && text[at + count - 1] >= 0xD800 && text[at + count - 1] <= 0xDBFF)
+            --count;
         DWORD written = 0;
         WriteConsoleW(console, reinterpret_cast<const wchar_t*>(text.data() + at), static_cast<DWORD>(count), &written,
                       nullptr);
