@@ -1,5 +1,6 @@
-// A selection given on the command line, as the plug-in gets it from a host: Windows-1252,
-// with \xHH escapes.
+// A selection given on the command line, as the plug-in gets it from a host: in the system's
+// code page, Windows-1252 here (the POSIX stand-in's, and Wine's in the C.UTF-8 locale the
+// tests run in), with \xHH escapes.
 #include <gtest/gtest.h>
 
 #include "tools/cli/ArgumentText.h"
@@ -21,11 +22,19 @@ TEST(ArgumentText, EscapesGiveTheirByte) {
         {"C:\\Windows", "C:\\Windows"},  // other backslashes stay
         {"\\xG1 \\x4", "\\xG1 \\x4"},    // no two hexadecimal digits: no escape
         {"", ""},
+        {"caf\xC3\xA9\\x41\xE2\x82\xAC", "caf\xE9" "A\x80"},  // UTF-8 on both sides of an escape
+        {"caf\xE9\\x41", "caf\xE9" "A"},                    // bytes of the code page as they are
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_EQ(SelectionFromArgument(c.argument, &error), c.selection) << c.argument << " " << error;
     }
+}
+
+TEST(ArgumentText, ACharacterTheCodePageLacksIsRefusedWithTheCodePageNamed) {
+    std::string error;
+    EXPECT_FALSE(SelectionFromArgument("\\x41\xE4\xB8\xAD", &error).has_value());
+    EXPECT_EQ(error, "the character U+4E2D has no byte in Windows-1252");
 }
 
 TEST(ArgumentText, Utf8BecomesWindows1252) {

@@ -49,7 +49,7 @@ TEST(CheckerInput, AFolderThatIsNone) {
 
 // The plug-in passes over a folder that bears a configuration file's name; so does the check.
 TEST(CheckerInput, AFolderNamedLikeTheFileIsPassedOver) {
-    qs_test::PluginFolder folder(false);
+    qs_test::PluginFolder folder;
     folder.MakeDirectory("Quickseek.ini");
     folder.Write("Quickseek_MY.ini", "[SEARCH_A]\nfr_TITLE=A\nfr_URL=https://a.example/?q=%1\n");
     const CheckReport report = Check(folder);
@@ -65,7 +65,7 @@ TEST(CheckerInput, FilesWithAByteOrderMark) {
     const std::string text = "[SEARCH_A]\r\nfr_TITLE=A\r\nfr_URL=https://a.example/?q=%1\r\nfr_TITEL=typo\r\n";
     std::string utf16 = "\xFF\xFE";
     for (char c : text) utf16 += std::string(1, c) + std::string(1, '\0');
-    qs_test::PluginFolder folder(false);
+    qs_test::PluginFolder folder;
     folder.Write("Quickseek.ini", utf16);
     const CheckReport report = Check(folder);
     ASSERT_EQ(report.fatal, "");

@@ -8,11 +8,13 @@
 
 namespace {
 
-using qs::cli::ArgumentToCp1252;
+using qs::cli::ArgumentToAnsi;
 using qs::cli::ConvertEach;
-using qs::cli::EscapeControls;
+using qs::cli::VisibleText;
 
-TEST(CommandLineText, ArgumentsInUtf8BecomeWindows1252AndOtherBytesStay) {
+// The system's code page is Windows-1252 here: the POSIX stand-in's, and Wine's in the C.UTF-8
+// locale the tests run in.
+TEST(CommandLineText, ArgumentsInUtf8BecomeTheCodePageAndOtherBytesStay) {
     // The same on both systems: the test host hands Windows' wide command line over in UTF-8.
     const struct {
         std::string argument;
@@ -26,26 +28,26 @@ TEST(CommandLineText, ArgumentsInUtf8BecomeWindows1252AndOtherBytesStay) {
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_EQ(ArgumentToCp1252(c.argument, &error), c.selection) << c.argument;
+        EXPECT_EQ(ArgumentToAnsi(c.argument, &error), c.selection) << c.argument;
         if (!c.selection) {
             EXPECT_NE(error.find("U+"), std::string::npos) << error;
         }
     }
 }
 
-TEST(CommandLineText, ControlCharactersAreEscapedAndLettersKept) {
+TEST(CommandLineText, ControlCharactersAreEscapedAndLettersConverted) {
     const struct {
         std::string text;
         std::string shown;
     } cases[] = {
-        {"caf\xE9 au lait", "caf\xE9 au lait"},
+        {"caf\xE9 au lait", "caf\xC3\xA9 au lait"},
         {"a\tb\r\nc", "a\\tb\\r\\nc"},
         {std::string("\x01\x1B[2J\x7F", 6), "\\x01\\x1B[2J\\x7F"},  // no terminal escape gets through
         {"\x81\x8D\x8F\x90\x9D", "\\x81\\x8D\\x8F\\x90\\x9D"},       // the bytes the code page leaves undefined
-        {"\x80\x9F\xA0\xFF", "\x80\x9F\xA0\xFF"},
+        {"\x80\x9F\xA0\xFF", "\xE2\x82\xAC\xC5\xB8\xC2\xA0\xC3\xBF"},
         {"C:\\Windows \"x\"", "C:\\Windows \"x\""},
     };
-    for (const auto& c : cases) EXPECT_EQ(EscapeControls(c.text), c.shown) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(VisibleText(c.text), c.shown) << c.text;
 }
 
 TEST(CommandLineText, EachCharacterInTheTerminalsEncodingOrAsItsByte) {
@@ -54,12 +56,14 @@ TEST(CommandLineText, EachCharacterInTheTerminalsEncodingOrAsItsByte) {
         qs::AppendUtf8(out, code);
         return out;
     };
-    EXPECT_EQ(ConvertEach("caf\xE9 \x80", utf8), "caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(ConvertEach("caf\xC3\xA9 \xE2\x82\xAC", utf8), "caf\xC3\xA9 \xE2\x82\xAC");
     // A terminal that knows only Latin-1: the euro sign has no place in it.
     const auto latin1 = [](char32_t code) { return code <= 0xFF ? std::string(1, static_cast<char>(code)) : std::string(); };
-    EXPECT_EQ(ConvertEach("caf\xE9 \x80 \x9C", latin1), "caf\xE9 \\x80 \\x9C");
+    EXPECT_EQ(ConvertEach("caf\xC3\xA9 \xE2\x82\xAC \xC5\x93", latin1), "caf\xE9 \\x80 \\x9C");
     const auto ascii = [](char32_t) { return std::string(); };
-    EXPECT_EQ(ConvertEach("Wikip\xE9" "dia", ascii), "Wikip\\xE9dia");
+    EXPECT_EQ(ConvertEach("Wikip\xC3\xA9" "dia", ascii), "Wikip\\xE9dia");
+    // A folder's name may hold characters the code page lacks too.
+    EXPECT_EQ(ConvertEach("\xC5\x81\xC3\xB3" "d\xC5\xBA", ascii), "?\\xF3d?");
 }
 
 }  // namespace

@@ -77,8 +77,11 @@ const std::vector<Mistake>& Mistakes() {
     return mistakes;
 }
 
-CheckReport CheckFixture(const std::string& folder) {
-    return CheckFolder({qs_test::SourceFile("tests/data/check/" + folder), {}, std::nullopt});
+// The fixture's files beside the plug-in library, as in a plug-in folder.
+CheckReport CheckFixture(const std::string& fixture) {
+    qs_test::PluginFolder folder;
+    folder.CopyFrom(qs_test::SourceFile("tests/data/check/" + fixture));
+    return CheckFolder({folder.Path(), {}, std::nullopt});
 }
 
 class CommonMistake : public ::testing::TestWithParam<Mistake> {};
@@ -129,7 +132,7 @@ TEST(CommonMistakes, EachFileSaysItsEncoding) {
     EXPECT_NE(qs::check::WriteText(ansi).find("Quickseek.ini    read as ANSI (Windows-1252)"), std::string::npos);
     EXPECT_NE(qs::check::WriteJson(ansi).find("\"encoding\":\"ANSI (Windows-1252)\""), std::string::npos);
 
-    qs_test::PluginFolder folder(false);
+    qs_test::PluginFolder folder;
     const std::string text = "[SEARCH_A]\r\nfr_TITLE=A\r\nfr_URL=https://a.example/?q=%1\r\n";
     std::string utf16 = "\xFF\xFE";
     for (char c : text) utf16 += std::string(1, c) + std::string(1, '\0');
@@ -182,7 +185,7 @@ TEST(CommonMistakes, AFolderThatCannotBeRead) {
 
 // Problems come in the order of the files and of their lines, whatever their severity.
 TEST(CommonMistakes, ProblemsInFileAndLineOrder) {
-    qs_test::PluginFolder folder(false);
+    qs_test::PluginFolder folder;
     folder.Write("Quickseek.ini", "[OPTION]\nBEEPS=1\n[SEARCH_a]\nfr_TITLE=A\n[SEARCH_B]\nfr_TITLE=B\nfr_URL=https://b.example/\n");
     folder.Write("Quickseek_MY.ini", "[OPTIONS]\n[SEARCH_C]\nfr_TITLE=C\n");
     const CheckReport report = CheckFolder({folder.Path(), {"fr"}, std::nullopt});

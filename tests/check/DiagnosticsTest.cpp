@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(EachMistake, SampleWithMistake, ::testing::ValuesIn(Mis
                          });
 
 TEST(Diagnostics, APatternRefusalSaysWhyAndWhere) {
-    qs_test::PluginFolder folder(false);
+    qs_test::PluginFolder folder;
     folder.Write(Main, "[SEARCH_ZIP]\nfr_TITLE=Zip\nfr_URL=https://example.org/?zip=%1\nfr_REGEXP=^\\d{5$|(?:x)\n");
     const qs::check::CheckReport report = qs::check::CheckFolder({folder.Path(), {"fr"}, std::nullopt});
     ASSERT_EQ(report.diagnostics.size(), 1u) << Describe(report.diagnostics);
@@ -185,7 +185,7 @@ TEST(Diagnostics, APatternRefusalSaysWhyAndWhere) {
 
 // Every fault of a pattern, each where it lies; a repeat count beyond 65535 is none.
 TEST(Diagnostics, EveryFaultOfAPatternAndNoneForLargeCounts) {
-    qs_test::PluginFolder folder(false);
+    qs_test::PluginFolder folder;
     folder.Write(Main, "[SEARCH_A]\nfr_TITLE=A\nfr_URL=https://example.org/?a=%1\nfr_REGEXP=a**b[z-a]\n"
                        "[SEARCH_B]\nfr_TITLE=B\nfr_URL=https://example.org/?b=%1\nfr_REGEXP=^\\d{0,100000}$\n");
     const qs::check::CheckReport report = qs::check::CheckFolder({folder.Path(), {"fr"}, std::nullopt});

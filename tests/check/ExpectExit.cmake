@@ -1,13 +1,31 @@
 # Runs PROGRAM (under EMULATOR, if any) with ARGUMENTS ("|" between them) and fails unless it
 # exits with STATUS and its output (standard output and error together) matches the regular
 # expression OUTPUT. With JSON set, standard output must also be a JSON object whose exit_code
-# is STATUS.
+# is STATUS. With STAGED set, a folder of that name is made in WORK_DIR first, with the files
+# of STAGED_FROM and, when given, the file LIBRARY: "%STAGED%" in ARGUMENTS stands for its
+# path. It is removed again at the end.
 string(REPLACE "|" ";" arguments "${ARGUMENTS}")
+if(STAGED)
+  set(staged "${WORK_DIR}/${STAGED}")
+  file(REMOVE_RECURSE "${WORK_DIR}")
+  file(MAKE_DIRECTORY "${staged}")
+  file(GLOB staged_files LIST_DIRECTORIES false "${STAGED_FROM}/*")
+  if(LIBRARY)
+    list(APPEND staged_files "${LIBRARY}")
+  endif()
+  if(staged_files)
+    file(COPY ${staged_files} DESTINATION "${staged}")
+  endif()
+  string(REPLACE "%STAGED%" "${staged}" arguments "${arguments}")
+endif()
 set(command ${PROGRAM} ${arguments})
 if(EMULATOR)
   set(command ${EMULATOR} ${command})
 endif()
 execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(STAGED)
+  file(REMOVE_RECURSE "${WORK_DIR}")
+endif()
 if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n${out}${err}")
 endif()

@@ -14,9 +14,17 @@ namespace {
 using qs::check::CheckReport;
 using qs::check::Origin;
 
+// The sample beside the plug-in library, as a user installs it; made once for every test.
+const std::string& SampleFolder() {
+    static const qs_test::PluginFolder folder;
+    static const bool copied = (folder.CopyFrom(qs_test::SourceFile("examples")), true);
+    (void)copied;
+    return folder.Path();
+}
+
 CheckReport CheckSample(std::vector<std::string> languages = {},
                         std::optional<std::string> selection = std::nullopt) {
-    return qs::check::CheckFolder({qs_test::SourceFile("examples"), std::move(languages), std::move(selection)});
+    return qs::check::CheckFolder({SampleFolder(), std::move(languages), std::move(selection)});
 }
 
 std::vector<std::string> Titles(const qs::check::LanguageReport& language) {

@@ -45,6 +45,11 @@ void PluginFolder::Write(const std::string& name, const std::string& bytes) cons
 
 void PluginFolder::MakeDirectory(const std::string& name) const { fs::create_directories(File(name)); }
 
+void PluginFolder::CopyFrom(const std::string& folder) const {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(path_) / entry.path().filename());
+}
+
 void PluginFolder::Remove(const std::string& name) const { fs::remove_all(File(name)); }
 
 std::string BuiltLibraryPath() { return QS_PLUGIN_FILE; }

@@ -18,6 +18,8 @@ public:
     std::string File(const std::string& name) const;
     void Write(const std::string& name, const std::string& bytes) const;
     void MakeDirectory(const std::string& name) const;
+    // Copies every file of another folder (test data) into this one.
+    void CopyFrom(const std::string& folder) const;
     void Remove(const std::string& name) const;
 
 private:

@@ -14,7 +14,7 @@ constexpr const char* PersonalFileName = "Quickseek_MY.ini";
 
 struct FileContext {
     std::string name;  // "Quickseek.ini"
-    std::string path;
+    std::string path;  // UTF-8: the file the plug-in's reader reads (its copy, see ReadingCopies)
     bool exists = false;
     ScannedFile scan;
 
@@ -25,7 +25,7 @@ struct FileContext {
 };
 
 struct CheckContext {
-    std::string folder;
+    std::string folder;  // UTF-8: the folder the plug-in's load reads
     std::vector<FileContext> files;  // Quickseek.ini, then Quickseek_MY.ini
     std::vector<std::string> languages;
 

@@ -1,7 +1,9 @@
 // What the configuration checker found in a plug-in folder: the options in force after each
 // file, the menu per language with where each value came from, the sections that give no
 // entry, the toolbar buttons, the result of a try, and the problems. Texts hold the
-// configuration's own bytes (Windows-1252); the writers convert them for output.
+// configuration's own bytes, in the system's ANSI code page; file names, paths and the fatal
+// message are UTF-8, as paths are carried everywhere. The writers convert each text once,
+// by its kind.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +17,7 @@ namespace qs::check {
 
 // Where something was written. Every part may be empty (line 0: not known).
 struct Location {
-    std::string file;  // "Quickseek.ini"
+    std::string file;  // "Quickseek.ini": a file name, in UTF-8
     std::string section;
     std::string key;
     int line = 0;
@@ -51,7 +53,18 @@ struct ConfigFile {
     std::string name;  // "Quickseek.ini"
     std::string path;
     bool exists = false;
-    std::string encoding;  // how the plug-in reads it: "ANSI (Windows-1252)", "UTF-16 LE"; empty when absent
+    std::string encoding;  // how the plug-in reads it: "ANSI (Windows-1251)", "UTF-16 LE"; empty when absent
+    // Read from a copy in which the byte order mark of UTF-8 is no mark, since the system the
+    // check runs on (Wine) would honour the mark where Windows reads it as text.
+    bool readAsWindowsDoes = false;
+};
+
+// The plug-in library in the folder.
+struct LibraryFile {
+    std::string name;  // "Quickseek.dll"; elsewhere than Windows also "Quickseek.so"
+    std::string path;
+    bool exists = false;
+    std::string version;  // from its version record ("1.0.0.0"), read on Windows; empty: not known
 };
 
 // The seven options as they stand after one file, each with its origin.
@@ -112,8 +125,12 @@ struct ButtonSection {
 };
 
 struct CheckReport {
-    std::string folder;
-    std::string fatal;  // bad input: the one-line message, and nothing else is known
+    std::string folder;  // its full path
+    std::string fatal;   // bad input: the one-line message, and nothing else is known
+    // The version of Wine the check ran under, which reads some files otherwise than Windows;
+    // empty on Windows itself and elsewhere.
+    std::string wine;
+    LibraryFile library;
     std::vector<ConfigFile> files;
     std::vector<OptionsAfterFile> options;
     std::vector<LanguageReport> languages;

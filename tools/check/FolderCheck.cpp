@@ -1,10 +1,9 @@
 // Runs the check: bad input first (a folder that is none, files that cannot be read or are no
-// text), then the plug-in's load per language, then the rules. Problems found in several
-// languages alike are reported once.
+// text, see FolderFiles), then the plug-in's load per language, then the rules. Problems found
+// in several languages alike are reported once.
 #include "tools/check/FolderCheck.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 
 #include "config/IniFile.h"
@@ -13,14 +12,14 @@
 #include "config/Load.h"
 #include "config/PluginLocation.h"
 #include "identity/BuiltInName.h"
-#include "platform/ModulePath.h"
-#include "platform/Profile.h"
 #include "state/PluginBase.h"
-#include "text/Windows1252.h"
 #include "tools/check/ButtonAnalysis.h"
 #include "tools/check/CheckContext.h"
+#include "tools/check/CheckerSystem.h"
 #include "tools/check/EntryAnalysis.h"
+#include "tools/check/FolderFiles.h"
 #include "tools/check/OptionsAnalysis.h"
+#include "tools/check/ReadingCopies.h"
 #include "tools/check/SectionRules.h"
 #include "tools/check/TryRun.h"
 #include "tools/check/Wording.h"
@@ -29,124 +28,8 @@ namespace qs::check {
 
 namespace {
 
-// The files in the folder whose names look like a configuration file's but are not it:
-// another letter case, an extension Windows hides ("Quickseek.ini.txt"), or a folder.
-std::vector<std::string> LookAlikes(const std::string& folder, const std::string& name, bool exists,
-                                    std::string& unreadable) {
-    std::vector<std::string> found;
-    try {
-        std::error_code error;
-        std::filesystem::directory_iterator entries(std::filesystem::u8path(folder), error);
-        if (error) {
-            unreadable = error.message();
-            return found;
-        }
-        for (const std::filesystem::directory_entry& entry : entries) {
-            const std::string file = entry.path().filename().u8string();
-            std::error_code kindError;
-            const bool directory = entry.is_directory(kindError);
-            if (file == name) {
-                if (directory) found.push_back(file + " (a folder, not a file)");
-            } else if (!exists && SameName(file, name)) {
-                found.push_back(file + " (its letter case differs from " + name + ", and letter case counts in file "
-                                "names on this system)");
-            } else if (SameName(file.substr(0, name.size() + 1), name + ".") && !directory) {
-                found.push_back(file + " (its name goes on after " + name + "; Windows may hide that extension: "
-                                "rename the file to " + name + ")");
-            }
-        }
-    } catch (...) {
-        // A name the system cannot convert: no look-alike to report.
-    }
-    return found;
-}
-
-std::string JoinFound(const std::vector<std::string>& found) {
-    std::string text;
-    for (const std::string& item : found) text += (text.empty() ? "" : ", ") + item;
-    return text;
-}
-
-const char* EncodingName(FileEncoding encoding) {
-    return encoding == FileEncoding::Utf16Le ? "UTF-16 LE" : "ANSI (Windows-1252)";
-}
-
-// The folder and its two files; false, with report.fatal set, for input the check cannot use.
-bool OpenFolder(const CheckRequest& request, CheckContext& context, CheckReport& report, Findings& findings) {
-    std::error_code error;
-    const std::filesystem::path folder(request.folder);
-    if (!std::filesystem::exists(folder, error)) {
-        report.fatal = "no folder " + request.folder;
-        return false;
-    }
-    if (!std::filesystem::is_directory(folder, error)) {
-        report.fatal = request.folder + " is no folder: give the folder that holds Quickseek.ini";
-        return false;
-    }
-    context.folder = request.folder;
-    std::vector<std::string> found;
-    std::string unreadable;
-    for (const char* name : {MainFileName, PersonalFileName}) {
-        FileContext file;
-        file.name = name;
-        file.path = JoinPath(request.folder, name, PathSeparator());
-        file.exists = FileExists(file.path);
-        std::string why;
-        if (file.exists && !ScanFile(file.path, file.scan, why)) {
-            report.fatal = file.path + " " + why;
-            return false;
-        }
-        const std::vector<std::string> lookAlikes = LookAlikes(request.folder, name, file.exists, unreadable);
-        found.insert(found.end(), lookAlikes.begin(), lookAlikes.end());
-        report.files.push_back(ConfigFile{file.name, file.path, file.exists, file.exists ? EncodingName(file.scan.encoding) : ""});
-        context.files.push_back(std::move(file));
-    }
-    const bool any = context.files[0].exists || context.files[1].exists;
-    if (!any) {
-        report.fatal = "neither Quickseek.ini nor Quickseek_MY.ini in " + request.folder;
-        if (!unreadable.empty()) report.fatal += ": the folder cannot be read (" + unreadable + ")";
-        else if (!found.empty()) report.fatal += "; found instead: " + JoinFound(found);
-        return false;
-    }
-    for (const FileContext& file : context.files) {
-        if (file.exists) continue;
-        std::string ignored;
-        for (const std::string& lookAlike : LookAlikes(request.folder, file.name, false, ignored)) {
-            if (lookAlike.find("(a folder") != std::string::npos) continue;  // passed over, as the plug-in does
-            findings.Add(Severity::Warning, "file-name-look-alike", Location{lookAlike.substr(0, lookAlike.find(" (")), "", "", 0},
-                         "the plug-in never reads this file: " + lookAlike);
-        }
-    }
-    return true;
-}
-
-// A byte order mark Windows does not honour, and UTF-8 without one: the plug-in reads both as
-// ANSI, so their accented letters come out as two characters each.
-void CheckEncodings(const CheckContext& context, Findings& findings) {
-    const std::string fix = "save the file as ANSI, or as Unicode (which Notepad calls UTF-16 LE)";
-    for (const FileContext& file : context.files) {
-        if (!file.exists) continue;
-        const ScannedFile& scan = file.scan;
-        if (scan.ignoredMark == IgnoredMark::Utf8) {
-            const std::string lost = scan.headerBehindMark.empty()
-                                         ? std::string()
-                                         : ", so the header [" + scan.headerBehindMark + "] there is lost and its keys "
-                                           "belong to no section";
-            findings.Add(Severity::Warning, "utf8-byte-order-mark", Location{file.name, scan.headerBehindMark, "", 1},
-                         "the file is saved as UTF-8 with a byte order mark, which Windows does not recognise: it reads "
-                         "the file as ANSI (Windows-1252), the mark's three bytes stick to line 1" + lost +
-                             ", and accented letters come out as two characters each; " + fix);
-        }
-        if (scan.firstUtf8Line > 0) {
-            findings.Add(Severity::Warning, "utf8-without-mark", file.AtLine(scan.firstUtf8Line),
-                         "the file is saved as UTF-8, but the plug-in reads it as ANSI (Windows-1252): here " +
-                             Quoted(Utf8ToCp1252(scan.firstUtf8Text).value_or(scan.firstUtf8Text)) + " is read as " +
-                             Quoted(scan.firstUtf8Text) +
-                             ", so titles show such letters as two characters each and patterns and addresses get "
-                             "those bytes; " + fix);
-        }
-    }
-}
+// The languages to check: those asked for, read as the plug-in reads a host's code; else every
+// language the files name, and fr.
 std::vector<std::string> Languages(const CheckRequest& request, const CheckContext& context) {
     if (request.languages.empty()) return LanguagesInFiles(context);
     std::vector<std::string> languages;
@@ -256,10 +139,11 @@ void ReportPassedSections(const std::vector<SectionOutcome>& outcomes, const Che
     }
 }
 
-// Problems in the order of the files, then of their lines; those of no file first.
-void SortByPlace(std::vector<Diagnostic>& diagnostics) {
-    const auto fileOrder = [](const std::string& file) {
-        if (file.empty()) return 0;
+// Problems in the order of the files, then of their lines; those of no file, or of the
+// library, first.
+void SortByPlace(std::vector<Diagnostic>& diagnostics, const std::string& library) {
+    const auto fileOrder = [&library](const std::string& file) {
+        if (file.empty() || file == library) return 0;
         if (file == MainFileName) return 1;
         if (file == PersonalFileName) return 2;
         return 3;
@@ -298,15 +182,8 @@ std::vector<Diagnostic> MergeLanguages(std::vector<Diagnostic> diagnostics, cons
     return merged;
 }
 
-}  // namespace
-
-CheckReport CheckFolder(const CheckRequest& request) {
-    CheckReport report;
-    report.folder = request.folder;
-    report.tried = request.selection;
-    CheckContext context;
-    Findings findings;
-    if (!OpenFolder(request, context, report, findings)) return report;
+// The plug-in's load per language over the opened folder, and every rule over what it read.
+void Check(const CheckRequest& request, CheckContext& context, CheckReport& report, Findings& findings) {
     context.languages = Languages(request, context);
     CheckEncodings(context, findings);
 
@@ -338,7 +215,33 @@ CheckReport CheckFolder(const CheckRequest& request) {
                      "fr_URL=https://duckduckgo.com/?q=%1");
     }
     report.diagnostics = MergeLanguages(findings.Take(), context.languages);
-    SortByPlace(report.diagnostics);
+    SortByPlace(report.diagnostics, report.library.name);
+}
+
+}  // namespace
+
+CheckReport CheckFolder(const CheckRequest& request) {
+    CheckReport report;
+    report.tried = request.selection;
+    try {
+        report.folder = FullPath(request.folder);
+        report.wine = WineVersion();
+        CheckContext context;
+        Findings findings;
+        if (!OpenFolder(report.folder, context, report, findings)) return report;
+        CheckLibrary(report.folder, report, findings);
+        ReadingCopies copies;
+        if (!report.wine.empty() && copies.Make(context)) {
+            for (std::size_t i = 0; i < report.files.size(); ++i)
+                report.files[i].readAsWindowsDoes = context.files[i].scan.ignoredMark == IgnoredMark::Utf8;
+        }
+        Check(request, context, report, findings);
+    } catch (const std::exception& failure) {
+        // Such as a name the system cannot convert.
+        report = CheckReport();
+        report.folder = request.folder;
+        report.fatal = "cannot check " + request.folder + ": " + failure.what();
+    }
     return report;
 }
 

@@ -1,12 +1,13 @@
 // Finding the sections and keys of a configuration file, line by line, with the profile
-// function's own line grammar (text/IniGrammar.h). Names of UTF-16 files are brought to
-// Windows-1252, as the plug-in's reader gets them; names outside ASCII do not concern the scan.
+// function's own line grammar (text/IniGrammar.h). Names of UTF-16 files are brought to the
+// system's ANSI code page, as the plug-in's reader gets them.
 #include "tools/check/IniScan.h"
 
+#include <filesystem>
 #include <fstream>
 
+#include "platform/CodePage.h"
 #include "text/Utf8.h"
-#include "text/Windows1252.h"
 
 namespace qs::check {
 
@@ -14,12 +15,7 @@ namespace {
 
 std::string Narrow(std::string_view text) { return std::string(text); }
 
-std::string Narrow(std::u16string_view text) {
-    std::string narrow;
-    narrow.reserve(text.size());
-    for (char16_t unit : text) narrow.push_back(static_cast<char>(Cp1252ByteOf(unit).value_or('?')));
-    return narrow;
-}
+std::string Narrow(std::u16string_view text) { return Utf16ToAnsi(text); }
 
 std::u16string Utf16LeUnits(const std::string& bytes) {
     std::u16string units;
@@ -111,7 +107,7 @@ ScannedFile ScanText(const std::string& bytes) {
 }
 
 bool ScanFile(const std::string& path, ScannedFile& scanned, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
     if (!in) {
         error = "cannot be opened for reading";
         return false;

@@ -1,9 +1,8 @@
 // The report for tools: one JSON object with the same content as the text.
 #include <sstream>
 
+#include "platform/CodePage.h"
 #include "text/Hex.h"
-#include "text/Windows1252.h"
-#include "tools/check/Console.h"
 #include "tools/check/ReportWriters.h"
 
 namespace qs::check {
@@ -12,9 +11,16 @@ namespace {
 
 class Json {
 public:
-    // A string in the configuration's code page, escaped; converted to UTF-8 with the rest.
-    static std::string String(const std::string& text) {
-        std::string out = "\"";
+    // A string of the configuration, in the ANSI code page: converted to UTF-8 first, since a
+    // backslash byte may be the second byte of a double-byte character.
+    static std::string String(const std::string& ansi) { return Utf8(AnsiToUtf8(ansi)); }
+    // A string already in UTF-8 (a file name, a path, a message about them).
+    static std::string Utf8(const std::string& utf8) { return "\"" + Escaped(utf8) + "\""; }
+    static std::string Bool(bool value) { return value ? "true" : "false"; }
+
+private:
+    static std::string Escaped(const std::string& text) {
+        std::string out;
         for (unsigned char c : text) {
             if (c == '"' || c == '\\') {
                 out += '\\';
@@ -27,9 +33,8 @@ public:
                 out += static_cast<char>(c);
             }
         }
-        return out + "\"";
+        return out;
     }
-    static std::string Bool(bool value) { return value ? "true" : "false"; }
 };
 
 const char* OriginKind(Origin::Kind kind) {
@@ -44,7 +49,7 @@ const char* OriginKind(Origin::Kind kind) {
 }
 
 std::string LocationJson(const Location& where) {
-    return "{\"file\":" + Json::String(where.file) + ",\"section\":" + Json::String(where.section) +
+    return "{\"file\":" + Json::Utf8(where.file) + ",\"section\":" + Json::String(where.section) +
            ",\"key\":" + Json::String(where.key) + ",\"line\":" + std::to_string(where.line) + "}";
 }
 
@@ -73,7 +78,7 @@ std::string Field(const std::string& value, const Origin& origin) {
 
 std::string OptionsJson(const OptionsAfterFile& after) {
     const TPluginOptions& v = after.values;
-    return "{\"after\":" + Json::String(after.file) + ",\"ENCODE\":" + Field(std::to_string(v.Encode), after.encode) +
+    return "{\"after\":" + Json::Utf8(after.file) + ",\"ENCODE\":" + Field(std::to_string(v.Encode), after.encode) +
            ",\"NAVIGATOR\":" + Field(Json::Bool(v.Navigator), after.navigator) +
            ",\"CLIPBOARD\":" + Field(Json::Bool(v.Clipboard), after.clipboard) +
            ",\"TRIM\":" + Field(Json::Bool(v.Trim), after.trim) +
@@ -127,16 +132,23 @@ std::string DiagnosticJson(const Diagnostic& d) {
 }  // namespace
 
 std::string WriteJson(const CheckReport& report) {
-    // Paths are the system's text, converted on their own; the rest is the configuration's.
-    const auto path = [](const std::string& text) { return SystemTextToUtf8(Json::String(text)); };
-    std::string head = "{\"folder\":" + path(report.folder) + ",\"exit_code\":" + std::to_string(report.ExitCode());
-    if (!report.fatal.empty()) return head + ",\"fatal\":" + path(report.fatal) + "}\n";
-    head += ",\"files\":" + Array(report.files, [&](const ConfigFile& f) {
-        return "{\"name\":" + Json::String(f.name) + ",\"path\":" + path(f.path) +
-               ",\"exists\":" + Json::Bool(f.exists) +
-               ",\"encoding\":" + (f.exists ? Json::String(f.encoding) : "null") + "}";
-    });
     std::ostringstream out;
+    out << "{\"folder\":" << Json::Utf8(report.folder) << ",\"exit_code\":" << report.ExitCode();
+    if (!report.fatal.empty()) {
+        out << ",\"fatal\":" << Json::Utf8(report.fatal) << "}\n";
+        return out.str();
+    }
+    out << ",\"wine\":" << (report.wine.empty() ? "null" : Json::Utf8(report.wine));
+    const LibraryFile& library = report.library;
+    out << ",\"library\":{\"name\":" << Json::Utf8(library.name) << ",\"path\":" << Json::Utf8(library.path)
+        << ",\"exists\":" << Json::Bool(library.exists)
+        << ",\"version\":" << (library.version.empty() ? "null" : Json::Utf8(library.version)) << "}";
+    out << ",\"files\":" << Array(report.files, [](const ConfigFile& f) {
+        return "{\"name\":" + Json::Utf8(f.name) + ",\"path\":" + Json::Utf8(f.path) +
+               ",\"exists\":" + Json::Bool(f.exists) +
+               ",\"encoding\":" + (f.exists ? Json::Utf8(f.encoding) : "null") +
+               ",\"read_as_windows_does\":" + Json::Bool(f.readAsWindowsDoes) + "}";
+    });
     out << ",\"options\":" << Array(report.options, OptionsJson);
     out << ",\"languages\":" << Array(report.languages, LanguageJson);
     out << ",\"passed_over\":" << Array(report.passedSections, [](const PassedSection& p) {
@@ -145,14 +157,14 @@ std::string WriteJson(const CheckReport& report) {
     });
     out << ",\"buttons\":" << Array(report.buttons, [](const ButtonSection& b) {
         return "{\"section\":" + Json::String(b.name) + ",\"keys\":" + Array(b.keys, [](const ButtonKey& k) {
-                   return "{\"file\":" + Json::String(k.file) + ",\"key\":" + Json::String(k.key) +
+                   return "{\"file\":" + Json::Utf8(k.file) + ",\"key\":" + Json::String(k.key) +
                           ",\"value\":" + Json::String(k.text) + ",\"line\":" + std::to_string(k.line) + "}";
                }) + "}";
     });
     out << ",\"tried\":" << (report.tried ? Json::String(*report.tried) : "null");
     out << ",\"errors\":" << report.Count(Severity::Error) << ",\"warnings\":" << report.Count(Severity::Warning);
     out << ",\"diagnostics\":" << Array(report.diagnostics, DiagnosticJson) << "}\n";
-    return head + Cp1252ToUtf8(out.str());
+    return out.str();
 }
 
 }  // namespace qs::check

@@ -4,8 +4,9 @@
 
 #include <cctype>
 
+#include "platform/CodePage.h"
 #include "text/Hex.h"
-#include "text/Windows1252.h"
+#include "text/Utf8.h"
 
 namespace qs::check {
 
@@ -18,11 +19,24 @@ std::string Braced(const std::string& pattern, std::size_t at) {
     return close == std::string::npos ? std::string() : pattern.substr(at, close - at + 1);
 }
 
-// "\xE9" for a code point the configuration's code page has; empty otherwise.
+// "\xE9" for a code point the configuration's code page has (a double-byte character as its
+// two bytes); empty otherwise.
 std::string ByteEscape(char32_t code) {
-    const std::optional<unsigned char> byte = Cp1252ByteOf(code);
-    if (!byte) return std::string();
-    return std::string("\\x") + UpperHexDigit(*byte >> 4) + UpperHexDigit(*byte);
+    std::string utf8;
+    AppendUtf8(utf8, code);
+    const std::optional<std::string> bytes = Utf8ToAnsi(utf8);
+    if (!bytes) return std::string();
+    std::string escape;
+    for (const char byte : *bytes)
+        escape += std::string("\\x") + UpperHexDigit(static_cast<unsigned char>(byte) >> 4) +
+                  UpperHexDigit(static_cast<unsigned char>(byte));
+    return escape;
+}
+
+// A class of the letters of the code page, where its bytes give one.
+std::string LetterClass() {
+    if (AnsiCodePage() == 1252) return "[A-Za-z\\xC0-\\xD6\\xD8-\\xF6\\xF8-\\xFF] (the letters of Windows-1252)";
+    return "[A-Za-z] with the bytes of the letters you need, as \\xHH or ranges of them";
 }
 
 // "\u00e9": four hexadecimal digits after the u; the code point they name.
@@ -54,7 +68,7 @@ std::vector<LiteralEscape> FindLiteralEscapes(const std::string& pattern) {
             escape.written += braced;
             const bool letters = braced == "{L}" || braced == "{L&}" || braced == "{Letter}" || braced.empty();
             escape.meaning = std::string(letter == 'p' ? "" : "anything but ") + "a character of a Unicode class";
-            if (letters && letter == 'p') escape.instead = "[A-Za-z\\xC0-\\xD6\\xD8-\\xF6\\xF8-\\xFF] (the letters of Windows-1252)";
+            if (letters && letter == 'p') escape.instead = LetterClass();
             break;
         }
         case 'u':
@@ -63,7 +77,7 @@ std::vector<LiteralEscape> FindLiteralEscapes(const std::string& pattern) {
                 escape.written = pattern.substr(i, 6);
                 escape.meaning = "the character U+" + pattern.substr(i + 2, 4);
                 escape.instead = ByteEscape(*code);
-                if (escape.instead.empty()) escape.instead = "nothing: Windows-1252 has no such character";
+                if (escape.instead.empty()) escape.instead = "nothing: " + AnsiCodePageName() + " has no such character";
             } else {
                 escape.meaning = "a Unicode character";
             }

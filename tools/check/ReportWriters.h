@@ -1,5 +1,5 @@
 // The check's report as text for people and as JSON for tools, both in UTF-8: the
-// configuration's Windows-1252 texts are converted on the way out.
+// configuration's texts are converted from the system's ANSI code page on the way out.
 #pragma once
 #include <string>
 

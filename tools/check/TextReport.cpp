@@ -1,22 +1,27 @@
 // The report for people: files, options after each file, the display name, the menu of each
 // language with where every field came from, the sections that give no entry, the buttons,
-// the try, and the problems, each with its file, line, section and key.
+// the try, and the problems, each with its file, line, section and key. The configuration's
+// texts are converted to UTF-8 as they are written (Text, Shown); file names and paths are
+// UTF-8 already.
 #include <sstream>
 
+#include "platform/CodePage.h"
 #include "text/Hex.h"
-#include "text/Windows1252.h"
-#include "tools/check/Console.h"
 #include "tools/check/ReportWriters.h"
 #include "tools/check/Wording.h"
+#include "tools/cli/TerminalText.h"
 
 namespace qs::check {
 
 namespace {
 
-// Control bytes made visible, so that a value cannot break the layout.
-std::string Shown(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
+// The configuration's text, or words made of it, as UTF-8.
+std::string Text(const std::string& ansi) { return AnsiToUtf8(ansi); }
+
+// A value in quotes, its control characters made visible so that it cannot break the layout.
+std::string Shown(const std::string& ansi) {
+    std::string out;
+    for (unsigned char c : Text(ansi)) {
         if (c < 0x20 || c == 0x7F) {
             out += "\\x";
             out += UpperHexDigit(c >> 4);
@@ -25,11 +30,25 @@ std::string Shown(const std::string& text) {
             out += static_cast<char>(c);
         }
     }
-    return out + "\"";
+    return "\"" + out + "\"";
 }
 
+// The place of a problem or a value, its section and key converted.
+Location Readable(Location where) {
+    where.section = Text(where.section);
+    where.key = Text(where.key);
+    return where;
+}
+
+Origin Readable(Origin origin) {
+    origin.where = Readable(origin.where);
+    return origin;
+}
+
+// UTF-8 text filled with spaces up to width characters.
 std::string Pad(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
+    const std::size_t characters = cli::CharacterCount(text);
+    if (characters < width) text.append(width - characters, ' ');
     return text;
 }
 
@@ -49,12 +68,13 @@ void WriteOptions(std::ostringstream& out, const CheckReport& report) {
             {"CTRLMENU", OnOff(v.CtrlMenu), after.ctrlMenu},
             {"BEEP", OnOff(v.BeepOnFailure), after.beep},
             {"SHORTCUT",
-             Shown(v.Shortcut) + (after.shortcutCode ? " (" + after.shortcutKeys + ", " + Hex16(after.shortcutCode) + ")"
+             Shown(v.Shortcut) + (after.shortcutCode ? " (" + Text(after.shortcutKeys) + ", " + Hex16(after.shortcutCode) + ")"
                                                      : " (no key)"),
              after.shortcut},
         };
         for (const auto& row : rows)
-            out << "  " << Pad(row.key, 10) << " " << Pad(row.value, 40) << "  " << DescribeOrigin(row.origin) << "\n";
+            out << "  " << Pad(row.key, 10) << " " << Pad(row.value, 40) << "  " << DescribeOrigin(Readable(row.origin))
+                << "\n";
     }
 }
 
@@ -75,7 +95,7 @@ std::string FieldOrigin(const Origin& origin) {
 
 void WriteEntry(std::ostringstream& out, const EntryReport& entry) {
     const TSearchEntry& e = entry.stored;
-    out << "  " << entry.position << ". " << Shown(e.Title.Str()) << "   [" << entry.section.section << "] of "
+    out << "  " << entry.position << ". " << Shown(e.Title.Str()) << "   [" << Text(entry.section.section) << "] of "
         << entry.section.file;
     if (entry.section.line > 0) out << ", line " << entry.section.line;
     out << "\n";
@@ -93,21 +113,21 @@ void WriteEntry(std::ostringstream& out, const EntryReport& entry) {
         {"pattern", e.RegExp.length ? Shown(e.RegExp.Str()) : std::string("none"), entry.pattern},
     };
     for (const auto& row : rows) {
-        const std::string origin = FieldOrigin(row.origin);
+        const std::string origin = FieldOrigin(Readable(row.origin));
         out << "       " << Pad(row.name, 10) << " " << (origin.empty() ? row.value : Pad(row.value, 40) + "  " + origin)
             << "\n";
     }
 }
 
 void WriteTries(std::ostringstream& out, const LanguageReport& language, const std::string& tried) {
-    out << "\nTrying the selection " << Shown(tried) << " in language " << language.code << "\n";
+    out << "\nTrying the selection " << Shown(tried) << " in language " << Text(language.code) << "\n";
     for (const TryItem& item : language.tries) {
         out << "  " << item.position << ". " << Shown(language.entries.at(item.position).stored.Title.Str()) << ": "
-            << (item.enabled ? "enabled" : "disabled") << (item.enabled || item.why.empty() ? "" : ": " + item.why)
+            << (item.enabled ? "enabled" : "disabled") << (item.enabled || item.why.empty() ? "" : ": " + Text(item.why))
             << "\n";
         if (!item.accepted) {
             out << "       a pick is refused" << (item.beeps ? " with a beep" : "")
-                << (item.enabled && !item.why.empty() ? ": " + item.why : "") << "\n";
+                << (item.enabled && !item.why.empty() ? ": " + Text(item.why) : "") << "\n";
             continue;
         }
         out << "       opens     " << (item.opens ? Shown(item.address) : "nothing (NAVIGATOR is off)") << "\n";
@@ -118,15 +138,15 @@ void WriteTries(std::ostringstream& out, const LanguageReport& language, const s
 
 void WriteDiagnostic(std::ostringstream& out, const Diagnostic& diagnostic) {
     out << "  " << (diagnostic.severity == Severity::Error ? "error  " : "warning") << " "
-        << DescribeLocation(diagnostic.where) << ": " << diagnostic.message;
-    if (!diagnostic.languages.empty()) out << " [language " << JoinLanguages(diagnostic.languages) << "]";
+        << DescribeLocation(Readable(diagnostic.where)) << ": " << Text(diagnostic.message);
+    if (!diagnostic.languages.empty()) out << " [language " << Text(JoinLanguages(diagnostic.languages)) << "]";
     out << "\n";
     if (diagnostic.code == "pattern-refused") {
         // One column per byte, so that the caret stands under the fault.
         std::string pattern = diagnostic.pattern;
         for (char& c : pattern)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-        out << "            " << pattern << "\n";
+        out << "            " << Text(pattern) << "\n";
         out << "            " << std::string(diagnostic.position, ' ') << "^\n";
     }
 }
@@ -134,39 +154,46 @@ void WriteDiagnostic(std::ostringstream& out, const Diagnostic& diagnostic) {
 }  // namespace
 
 std::string WriteText(const CheckReport& report) {
-    // Paths are the system's text; everything else is ASCII or the configuration's own bytes.
-    if (!report.fatal.empty()) return "quickseek-check: " + SystemTextToUtf8(report.fatal) + "\n";
-    const std::string heading = "Configuration in " + SystemTextToUtf8(report.folder) + "\n";
+    if (!report.fatal.empty()) return "quickseek-check: " + report.fatal + "\n";
     std::ostringstream out;
-    for (const ConfigFile& file : report.files)
-        out << "  " << Pad(file.name, 17) << (file.exists ? "read as " + file.encoding : "absent") << "\n";
+    out << "Configuration in " << report.folder << (report.wine.empty() ? "" : " (checked under Wine " + report.wine + ")")
+        << "\n";
+    const LibraryFile& library = report.library;
+    out << "  " << Pad(library.name, 17)
+        << (!library.exists ? "absent" : library.version.empty() ? "present" : "version " + library.version) << "\n";
+    for (const ConfigFile& file : report.files) {
+        out << "  " << Pad(file.name, 17) << (file.exists ? "read as " + file.encoding : "absent");
+        if (file.readAsWindowsDoes)
+            out << ", as Windows reads it (the check reads a copy without the byte order mark, which Wine would honour)";
+        out << "\n";
+    }
     WriteOptions(out, report);
 
     out << "\nDisplay name\n";
     for (const LanguageReport& language : report.languages) {
-        out << "  " << language.code << ": "
+        out << "  " << Text(language.code) << ": "
             << (language.displayName ? Shown(*language.displayName) : std::string("none (the value is empty)")) << "   "
-            << DescribeOrigin(language.displayNameOrigin) << "\n";
+            << DescribeOrigin(Readable(language.displayNameOrigin)) << "\n";
     }
     for (const LanguageReport& language : report.languages) {
-        out << "\nMenu in language " << language.code << ": " << language.entries.size()
+        out << "\nMenu in language " << Text(language.code) << ": " << language.entries.size()
             << (language.entries.size() == 1 ? " item" : " items") << "\n";
         for (const EntryReport& entry : language.entries) WriteEntry(out, entry);
     }
     if (!report.passedSections.empty()) {
         out << "\nSections that give no entry\n";
         for (const PassedSection& passed : report.passedSections) {
-            out << "  " << DescribeLocation(passed.where);
-            if (!passed.languages.empty()) out << " (language " << JoinLanguages(passed.languages) << ")";
-            out << ": " << passed.reason << "\n";
+            out << "  " << DescribeLocation(Readable(passed.where));
+            if (!passed.languages.empty()) out << " (language " << Text(JoinLanguages(passed.languages)) << ")";
+            out << ": " << Text(passed.reason) << "\n";
         }
     }
     if (!report.buttons.empty()) {
         out << "\nToolbar buttons (without a section, a button is wanted at place 2 only)\n";
         for (const ButtonSection& button : report.buttons) {
-            out << "  [" << button.name << "]\n";
+            out << "  [" << Text(button.name) << "]\n";
             for (const ButtonKey& key : button.keys)
-                out << "       " << Pad(key.key, 10) << " " << Pad(Shown(key.text), 8) << " in " << key.file << ", line "
+                out << "       " << Pad(Text(key.key), 10) << " " << Pad(Shown(key.text), 8) << " in " << key.file << ", line "
                     << key.line << "\n";
         }
     }
@@ -182,7 +209,7 @@ std::string WriteText(const CheckReport& report) {
     }
     out << "Result: " << errors << (errors == 1 ? " error, " : " errors, ") << warnings
         << (warnings == 1 ? " warning" : " warnings") << "\n";
-    return heading + Cp1252ToUtf8(out.str());
+    return out.str();
 }
 
 }  // namespace qs::check

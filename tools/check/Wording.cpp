@@ -3,13 +3,15 @@
 
 #include <cstdio>
 
+#include "platform/CodePage.h"
+
 namespace qs::check {
 
 std::string DescribeEncode(std::int32_t encode) {
     const std::string number = std::to_string(encode);
     switch (encode) {
     case EncodeNone: return number + " (no encoding)";
-    case EncodeUrl: return number + " (URL-encoding of Windows-1252 bytes)";
+    case EncodeUrl: return number + " (URL-encoding of " + AnsiCodePageName() + " bytes)";
     case EncodeUtf8Url: return number + " (UTF-8, then URL-encoding)";
     default: return number + " (acts as 0: no encoding)";
     }

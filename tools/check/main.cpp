@@ -2,41 +2,52 @@
 // plug-in's own code, and says what it understood: the options, the menu per language and
 // where each value came from, the sections that give no entry, and every problem.
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Version.h"
-#include "tools/check/Console.h"
+#include "config/PluginLocation.h"
+#include "platform/CodePage.h"
+#include "tools/check/CheckerSystem.h"
 #include "tools/check/FolderCheck.h"
 #include "tools/check/ReportWriters.h"
 #include "tools/cli/ArgumentText.h"
+#include "tools/cli/TerminalText.h"
 
 namespace {
 
-const char* const Usage =
-    "usage: quickseek-check [options] [FOLDER]\n"
-    "\n"
-    "Reads Quickseek.ini and Quickseek_MY.ini in FOLDER (default: the current folder) the way\n"
-    "the plug-in does and reports what it understood: the options in force after each file, the\n"
-    "menu in each language with the key and file every value came from, the sections that give\n"
-    "no entry and why, the toolbar buttons, and every problem with its file, line, section and key.\n"
-    "\n"
-    "options:\n"
-    "  --lang CODE    check the menu in this interface language (two letters, such as en);\n"
-    "                 repeat it or give a list (en,de) for several. Default: every language\n"
-    "                 the files have keys for, and fr.\n"
-    "  --try TEXT     show, for the selected text TEXT, whether each menu item is enabled,\n"
-    "                 the exact address a pick opens and what goes to the clipboard.\n"
-    "                 \\xE9 stands for the byte E9 of Windows-1252, \\\\ for a backslash.\n"
-    "  --json         write the report as JSON instead of text\n"
-    "  --help         show this text\n"
-    "  --version      show the version\n"
-    "\n"
-    "exit status: 0 no problem, 1 warnings, 2 errors (or a folder or file that cannot be read)\n"
-    "\n"
-    "examples:\n"
-    "  quickseek-check \"C:\\Program Files\\Tidewire\\Plugins\"\n"
-    "  quickseek-check --lang en --try \"978-2-07-036822-8\" .\n"
-    "  quickseek-check --json examples\n";
+std::string Usage() {
+    return "usage: quickseek-check [options] [FOLDER]\n"
+           "\n"
+           "Reads Quickseek.ini and Quickseek_MY.ini in FOLDER the way the plug-in does and reports\n"
+           "what it understood: whether Quickseek.dll is there and its version, the options in force\n"
+           "after each file, the menu in each language with the key and file every value came from,\n"
+           "the sections that give no entry and why, the toolbar buttons, and every problem with its\n"
+           "file, line, section and key.\n"
+           "\n"
+           "FOLDER defaults to the current folder; started with a double-click, the checker checks\n"
+           "the folder it lies in and keeps its window open until a key is pressed.\n"
+           "\n"
+           "options:\n"
+           "  --lang CODE    check the menu in this interface language (two letters, such as en);\n"
+           "                 repeat it or give a list (en,de) for several. Default: every language\n"
+           "                 the files have keys for, and fr.\n"
+           "  --try TEXT     show, for the selected text TEXT, whether each menu item is enabled,\n"
+           "                 the exact address a pick opens and what goes to the clipboard. TEXT is\n"
+           "                 handed over in the system's code page (here " + qs::AnsiCodePageName() + ");\n"
+           "                 \\xE9 stands for the byte E9, \\\\ for a backslash.\n"
+           "  --json         write the report as JSON instead of text\n"
+           "  --help         show this text\n"
+           "  --version      show the version\n"
+           "\n"
+           "exit status: 0 no problem, 1 warnings, 2 errors (or a folder or file that cannot be read)\n"
+           "\n"
+           "examples:\n"
+           "  quickseek-check \"C:\\Program Files (x86)\\Tidewire\\Plugins\"\n"
+           "  quickseek-check --lang en --try \"978-2-07-036822-8\" .\n"
+           "  quickseek-check --json . > report.json\n";
+}
 
 // A command-line error, as text on standard error, or with --json as the report's JSON on
 // standard output, as any other failure.
@@ -46,11 +57,10 @@ void Fail(const std::string& message) {
     if (jsonOutput) {
         qs::check::CheckReport report;
         report.fatal = message;
-        const std::string json = qs::check::WriteJson(report);
-        std::fwrite(json.data(), 1, json.size(), stdout);
+        qs::cli::WriteUtf8(stdout, qs::check::WriteJson(report));
         return;
     }
-    std::fprintf(stderr, "quickseek-check: %s\n", qs::check::SystemTextToUtf8(message).c_str());
+    qs::cli::WriteUtf8(stderr, "quickseek-check: " + message + "\n");
 }
 
 void AddLanguages(const std::string& list, std::vector<std::string>& languages) {
@@ -63,32 +73,30 @@ void AddLanguages(const std::string& list, std::vector<std::string>& languages) 
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    qs::check::CheckRequest request;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--json") jsonOutput = true;
-    const bool json = jsonOutput;
-    bool haveFolder = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+// Reads the command line into the request; an exit status when the program ends here.
+std::optional<int> ReadArguments(const std::vector<std::string>& arguments, qs::check::CheckRequest& request,
+                                 bool& haveFolder) {
+    for (const std::string& argument : arguments)
+        if (argument == "--json") jsonOutput = true;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
         if (arg == "--help" || arg == "-h") {
-            std::fputs(Usage, stdout);
+            qs::cli::WriteUtf8(stdout, Usage());
             return 0;
         } else if (arg == "--version") {
-            std::printf("quickseek-check %s\n", QS_VERSION_TEXT);
+            qs::cli::WriteUtf8(stdout, std::string("quickseek-check ") + QS_VERSION_TEXT + "\n");
             return 0;
         } else if (arg == "--json") {
             continue;
         } else if (arg == "--lang" && hasValue) {
-            AddLanguages(argv[++i], request.languages);
+            AddLanguages(arguments[++i], request.languages);
         } else if (arg == "--try" && hasValue) {
             std::string error;
-            request.selection = qs::cli::SelectionFromArgument(argv[++i], &error);
+            request.selection = qs::cli::SelectionFromArgument(arguments[++i], &error);
             if (!request.selection) {
-                Fail("--try: " + error);
+                Fail("--try: " + error + " (the plug-in gets its selection in the system's code page, " +
+                     qs::AnsiCodePageName() + ")");
                 return 2;
             }
         } else if (arg.rfind("--", 0) == 0) {
@@ -102,22 +110,39 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!haveFolder) request.folder = ".";
     for (const std::string& language : request.languages) {
         if (language.empty() || language.size() > 2) {
             Fail("--lang " + language + ": a host reports a language as one or two letters, such as en");
             return 2;
         }
     }
+    return std::nullopt;
+}
 
-    const qs::check::Utf8Console console;
+int Run(const std::vector<std::string>& arguments, bool ownConsole) {
+    qs::check::CheckRequest request;
+    bool haveFolder = false;
+    if (const std::optional<int> status = ReadArguments(arguments, request, haveFolder)) return *status;
+    // Started from Explorer, the checker lies in the plug-in folder it is meant to check.
+    if (!haveFolder) request.folder = ownConsole ? qs::PluginDirectory() : ".";
+
     const qs::check::CheckReport report = qs::check::CheckFolder(request);
-    if (!report.fatal.empty() && !json) {
-        std::fputs(qs::check::WriteText(report).c_str(), stderr);
+    if (!report.fatal.empty() && !jsonOutput) {
+        qs::cli::WriteUtf8(stderr, qs::check::WriteText(report));
         return report.ExitCode();
     }
-    const std::string output = json ? qs::check::WriteJson(report) : qs::check::WriteText(report);
-    std::fwrite(output.data(), 1, output.size(), stdout);
+    qs::cli::WriteUtf8(stdout, jsonOutput ? qs::check::WriteJson(report) : qs::check::WriteText(report));
     std::fflush(stdout);
     return report.ExitCode();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A console of its own closes as the program ends: it stays open to be read.
+    const bool ownConsole = qs::check::OwnsItsConsole();
+    const int status = Run(qs::cli::ProgramArguments(argc, argv), ownConsole);
+    std::fflush(stderr);
+    if (ownConsole) qs::check::WaitForKey();
+    return status;
 }

@@ -10,8 +10,8 @@ namespace host {
 class PluginLibrary;
 
 struct MessageBoxText {
-    std::string caption;  // Windows-1252
-    std::string text;     // Windows-1252, lines broken by CR LF
+    std::string caption;  // in the ANSI code page
+    std::string text;     // in the ANSI code page, lines broken by CR LF
 };
 
 // While it lives, a box the library shows returns at once (as if closed with OK) and its texts

@@ -33,7 +33,7 @@ public:
     }
     void EntryAdded(const std::string& path, const std::string& section, std::size_t,
                     const qs::TCurrentEntry&) override {
-        origins_.push_back({fs::path(path).filename().string(), section, regexpKey_});
+        origins_.push_back({fs::u8path(path).filename().u8string(), section, regexpKey_});
         if (!files_.empty()) ++files_.back().entries;
     }
 
@@ -58,9 +58,9 @@ void ConfigurationReading::Read(const std::string& folder, const std::string& la
     char written[3] = {};
     for (std::size_t i = 0; i < sizeof written && i < languageBytes.size(); ++i) written[i] = languageBytes[i];
     std::error_code ignored;
-    fs::path directory = fs::absolute(folder, ignored);
+    fs::path directory = fs::absolute(fs::u8path(folder), ignored);
     directory.make_preferred();
-    std::string text = directory.string();
+    std::string text = directory.u8string();
     while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
     OriginObserver observer(files_, origins_);
     qs::LoadConfiguration(state_, text, qs::LanguageCodeFromHost(written), &observer);

@@ -14,13 +14,13 @@ namespace host {
 
 // Where a menu item's entry comes from.
 struct EntryOrigin {
-    std::string file;        // the configuration file's name
+    std::string file;        // the configuration file's name (ASCII)
     std::string section;     // "SEARCH_WEB"
     std::string regexpKey;   // the key that gave its pattern ("fr_REGEXP"); empty: none
 };
 
 struct FileReading {
-    std::string path;
+    std::string path;  // UTF-8
     bool exists = false;
     std::size_t entries = 0;
 };
@@ -30,7 +30,7 @@ struct PlannedPick {
     bool itemExists = false;
     qs::SearchSteps steps;  // steps.accepted false: refused
     std::string address;    // when accepted
-    std::string refusal;    // when refused: why, in words (Windows-1252)
+    std::string refusal;    // when refused: why, in words (the ANSI code page, as the configuration)
 };
 
 class ConfigurationReading {

@@ -75,7 +75,7 @@ public:
     std::string Browser() const;
     std::string ClipboardTool() const;
 
-    // The form in which the desktop receives 8-bit Windows-1252 text from the plug-in:
+    // The form in which the desktop receives 8-bit text of the ANSI code page from the plug-in:
     // unchanged on Windows, UTF-8 elsewhere.
     static std::string AsDesktopText(const std::string& ansi);
 

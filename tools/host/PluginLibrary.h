@@ -29,7 +29,7 @@ class PluginLibrary {
 public:
     // The library file's name on this platform: Quickseek.dll or Quickseek.so.
     static const char* FileName();
-    // Loads FileName() from the folder; null with a message in error when that fails.
+    // Loads FileName() from the folder (UTF-8); null with a message in error when that fails.
     static std::unique_ptr<PluginLibrary> Load(const std::string& folder, std::string* error);
 
     ~PluginLibrary();  // unloads

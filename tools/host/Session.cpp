@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "config/PluginLocation.h"
-#include "text/Windows1252.h"
+#include "platform/CodePage.h"
 #include "tools/cli/TerminalText.h"
 #include "tools/host/AboutBoxCapture.h"
 #include "tools/host/HostState.h"
@@ -42,9 +42,11 @@ std::string Quote(const std::string& text) {
     return out + "\"";
 }
 
-// The user view's form of a text: the characters themselves, control characters escaped.
-std::string Shown(const std::string& cp1252) { return qs::cli::EscapeControls(cp1252); }
-std::string ShownQuoted(const std::string& cp1252) { return "\"" + Shown(cp1252) + "\""; }
+// The user view's form of a text of the plug-in or its configuration (the ANSI code page): the
+// characters themselves in UTF-8, control characters escaped. Paths and the host's own words
+// are UTF-8 already.
+std::string Shown(const std::string& ansi) { return qs::cli::VisibleText(ansi); }
+std::string ShownQuoted(const std::string& ansi) { return "\"" + Shown(ansi) + "\""; }
 
 std::string Plural(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -59,8 +61,8 @@ std::string HexCode(std::uint32_t code) {
 // The text a clipboard tool received, back in the plug-in's code page.
 std::string FromDesktopText(const std::string& text) {
     const std::string ansi = DesktopRecorder::AsDesktopText(text);
-    if (ansi == text) return text;  // the desktop takes Windows-1252 as it is
-    std::optional<std::string> converted = qs::Utf8ToCp1252(text);
+    if (ansi == text) return text;  // the desktop takes the ANSI code page as it is
+    std::optional<std::string> converted = qs::Utf8ToAnsi(text);
     return converted ? *converted : text;
 }
 
@@ -110,9 +112,8 @@ Session::~Session() = default;
 bool Session::Start() {
     bool complete = true;
     if (settings_.view == View::Trace) {
-        std::printf("loaded %s\n", library_.Path().c_str());
-        if (settings_.staged)
-            std::printf("  configuration from %s\n", settings_.shownFolder.c_str());
+        qs::cli::PrintLine("loaded " + library_.Path());
+        if (settings_.staged) qs::cli::PrintLine("  configuration from " + settings_.shownFolder);
         for (int i = 0; i < 8; ++i) {
             const bool found = library_.ExportByName(ExportNames[i]) != nullptr;
             std::printf("  export %d %s: %s\n", i + 1, ExportNames[i], found ? "found" : "MISSING");
@@ -137,7 +138,7 @@ bool Session::Start() {
     char language[3] = {};
     for (std::size_t i = 0; i < 3 && i < script.languageBytes.size(); ++i) language[i] = script.languageBytes[i];
     const std::uint32_t* version = script.versionWords;
-    qs::cli::PrintLine("The host reports the language " + qs::LanguageCodeFromHost(language) + ", the version " +
+    qs::cli::PrintLine("The host reports the language " + Shown(qs::LanguageCodeFromHost(language)) + ", the version " +
                        std::to_string(version[0] >> 16) + "." + std::to_string(version[0] & 0xFFFF) + "." +
                        std::to_string(version[1] >> 16) + "." + std::to_string(version[1] & 0xFFFF) + ", and " +
                        (script.selection && !script.selection->empty()
@@ -223,7 +224,7 @@ void Session::Init() {
     std::size_t found = 0;
     for (const FileReading& file : configuration_.Files()) {
         if (!file.exists) continue;
-        files += std::string(found++ ? " and " : "") + fs::path(file.path).filename().string() + " (" +
+        files += std::string(found++ ? " and " : "") + fs::u8path(file.path).filename().u8string() + " (" +
                  Plural(file.entries, "item", "items") + ")";
     }
     if (found == 0)
@@ -265,23 +266,23 @@ void Session::Menu() {
         return qs::cli::PrintLine(indent_ + "no items: " + why);
     }
     std::size_t width = 0;
-    for (const Item& item : items) width = std::max(width, Shown(item.caption).size());
+    for (const Item& item : items) width = std::max(width, qs::cli::CharacterCount(Shown(item.caption)));
     const std::size_t numberWidth = std::to_string(items.size() - 1).size();
     for (std::size_t index = 0; index < items.size(); ++index) {
         const Item& item = items[index];
         std::string number = std::to_string(index);
         number.insert(0, numberWidth - number.size(), ' ');
         std::string caption = Shown(item.caption);
-        caption.append(width - caption.size(), ' ');
+        caption.append(width - qs::cli::CharacterCount(caption), ' ');
         std::string whyNot;
         const bool expected = configuration_.Enabled(static_cast<std::int32_t>(index), selection, &whyNot);
-        std::string state = item.enabled ? "enabled" : "disabled: " + whyNot;
+        std::string state = item.enabled ? "enabled" : "disabled: " + Shown(whyNot);
         if (item.enabled && expected && !configuration_.Options().CtrlMenu) {
             const PlannedPick plan = configuration_.Plan(static_cast<std::int32_t>(index), selection);
-            if (!plan.steps.accepted) state += " (CTRLMENU=0), but a click is refused: " + plan.refusal;
+            if (!plan.steps.accepted) state += " (CTRLMENU=0), but a click is refused: " + Shown(plan.refusal);
         }
         if (item.enabled != expected)
-            state = item.enabled ? "enabled, although its configuration says disabled: " + whyNot
+            state = item.enabled ? "enabled, although its configuration says disabled: " + Shown(whyNot)
                                  : "disabled, although its configuration says enabled";
         qs::cli::PrintLine(indent_ + number + "  " + caption + "  " + state);
     }
@@ -319,7 +320,7 @@ void Session::ReportPick(const PlannedPick& plan, std::size_t expectedShellCalls
 
     if (!acted && !plan.steps.accepted) {
         const std::optional<std::string>& selection = Script().selection;
-        std::string why = plan.refusal;
+        std::string why = Shown(plan.refusal);
         if (!selection || selection->empty())
             why = "nothing is selected";
         else if (!plan.itemExists)

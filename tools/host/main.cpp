@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "config/PluginLocation.h"
+#include "platform/CodePage.h"
 #include "tools/cli/ArgumentText.h"
+#include "tools/cli/TerminalText.h"
 #include "tools/host/HostState.h"
 #include "tools/host/PluginLibrary.h"
 #include "tools/host/Session.h"
@@ -20,7 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const Usage =
+std::string Usage() {
+    return
     "usage: tidewire2 [options] [commands]\n"
     "\n"
     "Plays Tidewire's part for the Quickseek plug-in: loads the plug-in, reports a selection, a\n"
@@ -36,9 +40,9 @@ const char* const Usage =
     "                      puts a copy of the library beside copies of them in a folder of its\n"
     "                      own, and removes it at the end\n"
     "  --select TEXT       the text selected in the host (default: nothing selected). It is\n"
-    "                      handed over in Windows-1252, as Tidewire does; a character that\n"
-    "                      Windows-1252 lacks is refused. \\xE9 stands for the byte E9, \\\\ for\n"
-    "                      one backslash\n"
+    "                      handed over in the system's code page (here " + qs::AnsiCodePageName() + "), as\n"
+    "                      Tidewire does; a character that the code page lacks is refused.\n"
+    "                      \\xE9 stands for the byte E9, \\\\ for one backslash\n"
     "  --lang CODE         the interface language the host reports (default: en; \"\" for none,\n"
     "                      which the plug-in reads as fr)\n"
     "  --host-version V    the host's version a.b.c.d (default: 1.8.0.2; below 1.8.0.2 the\n"
@@ -71,6 +75,7 @@ const char* const Usage =
     "  Tidewire2.exe --plugin \"C:\\Program Files\\Tidewire\\Plugins\" --select Paris --dry-run init menu\n"
     "\n"
     "To see what the plug-in understood of a configuration and why, run quickseek-check.\n";
+}
 
 bool ParseVersion(const char* text) {
     unsigned parts[4] = {};
@@ -87,11 +92,12 @@ std::optional<std::int32_t> ParseNumber(const std::string& text) {
     return static_cast<std::int32_t>(value);
 }
 
-// The default plug-in folder: this program's own when the library lies there.
-std::string DefaultPluginFolder(const char* program) {
+// The default plug-in folder: this program's own when the library lies there. (The module
+// whose folder the plug-in's code finds is, in this program, the program itself.)
+std::string DefaultPluginFolder() {
     std::error_code error;
-    const fs::path folder = fs::path(program).parent_path();
-    if (!folder.empty() && fs::exists(folder / host::PluginLibrary::FileName(), error)) return folder.string();
+    const std::string folder = qs::PluginDirectory();
+    if (!folder.empty() && fs::exists(fs::u8path(folder) / host::PluginLibrary::FileName(), error)) return folder;
     return ".";
 }
 
@@ -101,26 +107,28 @@ class StagedFolder {
 public:
     ~StagedFolder() {
         std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
+        if (!path_.empty()) fs::remove_all(fs::u8path(path_), ignored);
     }
+    // Folders in UTF-8.
     bool Stage(const std::string& pluginFolder, const std::string& configFolder, std::string* error) {
         std::error_code failure;
-        if (!fs::is_directory(configFolder, failure)) {
+        if (!fs::is_directory(fs::u8path(configFolder), failure)) {
             *error = "no folder " + configFolder;
             return false;
         }
-        const fs::path library = fs::path(pluginFolder) / host::PluginLibrary::FileName();
+        const fs::path library = fs::u8path(pluginFolder) / host::PluginLibrary::FileName();
         const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-        path_ = (fs::temp_directory_path(failure) / ("tidewire2-" + std::to_string(now))).string();
-        fs::create_directories(path_, failure);
-        fs::copy_file(library, fs::path(path_) / library.filename(), failure);
+        const fs::path staged = fs::temp_directory_path(failure) / ("tidewire2-" + std::to_string(now));
+        path_ = staged.u8string();
+        fs::create_directories(staged, failure);
+        fs::copy_file(library, staged / library.filename(), failure);
         if (failure) {
-            *error = "cannot copy " + library.string() + " to " + path_ + ": " + failure.message();
+            *error = "cannot copy " + library.u8string() + " to " + path_ + ": " + failure.message();
             return false;
         }
         for (const char* name : {"Quickseek.ini", "Quickseek_MY.ini", "Quickseek.bmp"}) {
-            const fs::path file = fs::path(configFolder) / name;
-            if (fs::is_regular_file(file, failure)) fs::copy_file(file, fs::path(path_) / name, failure);
+            const fs::path file = fs::u8path(configFolder) / name;
+            if (fs::is_regular_file(file, failure)) fs::copy_file(file, staged / name, failure);
         }
         return true;
     }
@@ -131,45 +139,45 @@ private:
 };
 
 int Fail(const std::string& message, bool showUsage = false) {
-    std::fprintf(stderr, "tidewire2: %s\n%s", message.c_str(), showUsage ? "see tidewire2 --help\n" : "");
+    qs::cli::WriteUtf8(stderr, "tidewire2: " + message + "\n" + (showUsage ? "see tidewire2 --help\n" : ""));
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The typed text of each argument (a selection) beside argv, whose file names the file
-    // functions read.
-    const std::vector<std::string> typed = qs::cli::ProgramArguments(argc, argv);
-    std::string folder = DefaultPluginFolder(argv[0]);
+    // Every argument in UTF-8: folders as paths are carried, selections as typed.
+    const std::vector<std::string> arguments = qs::cli::ProgramArguments(argc, argv);
+    std::string folder = DefaultPluginFolder();
     std::string configFolder;
     host::SessionSettings settings;
     std::vector<std::string> commands;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
         if (arg == "--help" || arg == "-h") {
-            std::fputs(Usage, stdout);
+            qs::cli::WriteUtf8(stdout, Usage());
             return 0;
         } else if (arg == "--plugin" && hasValue) {
-            folder = argv[++i];
+            folder = arguments[++i];
         } else if (arg == "--config" && hasValue) {
-            configFolder = argv[++i];
+            configFolder = arguments[++i];
         } else if (arg == "--dry-run") {
             settings.dryRun = true;
         } else if (arg == "--trace") {
             settings.view = host::View::Trace;
         } else if (arg == "--select" && hasValue) {
             std::string error;
-            ++i;
-            const std::string& text = static_cast<std::size_t>(i - 1) < typed.size() ? typed[i - 1] : arg;
-            host::Script().selection = qs::cli::SelectionFromArgument(text, &error);
+            host::Script().selection = qs::cli::SelectionFromArgument(arguments[++i], &error);
             if (!host::Script().selection)
-                return Fail("--select: " + error + " (Tidewire hands the plug-in its selection in Windows-1252)");
+                return Fail("--select: " + error + " (Tidewire hands the plug-in its selection in the system's code page, " +
+                            qs::AnsiCodePageName() + ")");
         } else if (arg == "--lang" && hasValue) {
-            host::Script().languageBytes = std::string(argv[++i]).substr(0, 2) + std::string(1, '\0');
+            const std::string& code = arguments[++i];
+            host::Script().languageBytes = qs::cli::ArgumentToAnsi(code, nullptr).value_or(code).substr(0, 2) +
+                                           std::string(1, '\0');
         } else if (arg == "--host-version" && hasValue) {
-            if (!ParseVersion(argv[++i])) return Fail(std::string("bad version ") + argv[i] + " (want a.b.c.d)");
+            if (!ParseVersion(arguments[++i].c_str())) return Fail("bad version " + arguments[i] + " (want a.b.c.d)");
         } else if (arg.rfind("-", 0) == 0 && arg.size() > 1 && !ParseNumber(arg)) {
             return Fail("unknown option " + arg + " (or it lacks its value)", true);
         } else {
@@ -193,7 +201,7 @@ int main(int argc, char** argv) {
     settings.shownFolder = configFolder.empty() ? folder : configFolder;
     if (settings.shownFolder == ".") {
         std::error_code ignored;
-        settings.shownFolder = fs::current_path(ignored).string();
+        settings.shownFolder = fs::current_path(ignored).u8string();
     }
     StagedFolder staged;
     if (!configFolder.empty()) {
@@ -206,7 +214,7 @@ int main(int argc, char** argv) {
     std::string error;
     std::unique_ptr<host::PluginLibrary> library = host::PluginLibrary::Load(folder, &error);
     if (!library) {
-        std::fprintf(stderr, "tidewire2: %s\n", error.c_str());
+        qs::cli::WriteUtf8(stderr, "tidewire2: " + error + "\n");
         return 1;
     }
     {

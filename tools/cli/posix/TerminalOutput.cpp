@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "text/Utf8.h"
-#include "text/Windows1252.h"
 
 namespace qs::cli {
 
@@ -38,9 +36,9 @@ public:
     TerminalEncoder(const TerminalEncoder&) = delete;
     TerminalEncoder& operator=(const TerminalEncoder&) = delete;
 
-    std::string Line(const std::string& cp1252) {
-        if (utf8_) return Cp1252ToUtf8(cp1252);
-        return ConvertEach(cp1252, [this](char32_t code) { return Encode(code); });
+    std::string Line(const std::string& utf8) {
+        if (utf8_) return utf8;
+        return ConvertEach(utf8, [this](char32_t code) { return Encode(code); });
     }
 
 private:
@@ -64,11 +62,13 @@ private:
 
 }  // namespace
 
-void PrintLine(const std::string& cp1252) {
+void PrintLine(const std::string& utf8) {
     static TerminalEncoder encoder;
-    const std::string line = encoder.Line(cp1252);
+    const std::string line = encoder.Line(utf8);
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
 }
+
+void WriteUtf8(std::FILE* stream, const std::string& utf8) { std::fwrite(utf8.data(), 1, utf8.size(), stream); }
 
 }  // namespace qs::cli

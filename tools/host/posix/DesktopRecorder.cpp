@@ -16,8 +16,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/CodePage.h"
 #include "platform/posix/ChildProcess.h"
-#include "text/Windows1252.h"
 
 namespace host {
 
@@ -243,6 +243,6 @@ void DesktopRecorder::RefuseClipboard(bool refuse) {
 std::string DesktopRecorder::Browser() const { return impl_->browser; }
 std::string DesktopRecorder::ClipboardTool() const { return impl_->clipboardTool; }
 
-std::string DesktopRecorder::AsDesktopText(const std::string& ansi) { return qs::Cp1252ToUtf8(ansi); }
+std::string DesktopRecorder::AsDesktopText(const std::string& ansi) { return qs::AnsiToUtf8(ansi); }
 
 }  // namespace host

@@ -1,0 +1,30 @@
+// Elsewhere than Windows there is no version record to read, no Wine, and the terminal that
+// started the checker stays open.
+#include "tools/check/CheckerSystem.h"
+
+#include "config/PluginLocation.h"
+#include "platform/ModulePath.h"
+#include "platform/Profile.h"
+
+namespace qs::check {
+
+LibraryFile FindLibrary(const std::string& folder) {
+    LibraryFile library;
+    for (const char* name : {"Quickseek.dll", "Quickseek.so"}) {
+        library.name = name;
+        library.path = JoinPath(folder, name, PathSeparator());
+        library.exists = FileExists(library.path);
+        if (library.exists) return library;
+    }
+    library.name = "Quickseek.dll";
+    library.path = JoinPath(folder, library.name, PathSeparator());
+    return library;
+}
+
+std::string WineVersion() { return std::string(); }
+
+bool OwnsItsConsole() { return false; }
+
+void WaitForKey() {}
+
+}  // namespace qs::check
