@@ -3,8 +3,7 @@
 
 #include "hostapi/DUnitExternal.h"
 #include "search/EntryLookup.h"
-#include "search/QueryEncoding.h"
-#include "search/SelectionFilter.h"
+#include "search/ItemVerdict.h"
 #include "search/SelectionReader.h"
 
 namespace qs {
@@ -12,20 +11,15 @@ namespace qs {
 std::optional<MenuItem> DescribeMenuItem(std::int32_t index) {
     const PluginState& state = State();
     const std::int32_t length = LgTexteSelectionne();
+    // The selection is read only where its pattern decides; a negative number or one past the
+    // end names no item, but the host sees the same calls as for any other number.
+    std::string text;
+    if (state.PluginOptions.CtrlMenu && length > 0) text = ReadSelection(length);
     const TSearchEntry* entry = EntryAt(state, index);
-    bool passes = true;
-    if (state.PluginOptions.CtrlMenu && length > 0) {
-        std::string text = ReadSelection(length);
-        // A negative number names no item: the selection is read, and nothing more.
-        if (index < 0) return std::nullopt;
-        // Past the end the selection is still read and tested: trimmed, with no pattern.
-        const bool trim = entry ? entry->Trim : true;
-        const std::string pattern = entry ? entry->RegExp.Str() : std::string();
-        if (trim) text = TrimSpaces(std::move(text));
-        passes = SelectionMatches(pattern, text);
-    }
     if (entry == nullptr) return std::nullopt;
-    return MenuItem{length > 0 && passes, entry->Title.View()};
+    TCurrentEntry current;
+    CopyToCurrentEntry(*entry, current);
+    return MenuItem{JudgeItem(current, state.PluginOptions, length, std::move(text)).enabled, entry->Title.View()};
 }
 
 }  // namespace qs

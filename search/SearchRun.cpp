@@ -5,6 +5,7 @@
 #include "platform/Shell.h"
 #include "hostapi/DUnitExternal.h"
 #include "search/EntryLookup.h"
+#include "search/ItemVerdict.h"
 #include "search/QueryEncodeMode.h"
 #include "search/QueryEncoding.h"
 #include "search/SelectionFilter.h"
@@ -84,11 +85,12 @@ void RunSearch(std::int32_t index) {
     }
     CopyToCurrentEntry(*entry, state.CurrentEntry);
 
-    const SearchSteps steps = PlanSearch(state.CurrentEntry, std::move(text));
-    if (!steps.accepted) {
-        SignalFailure(state);
+    const ItemVerdict verdict = JudgeItem(state.CurrentEntry, state.PluginOptions, length, std::move(text));
+    if (!verdict.steps.accepted) {
+        if (verdict.beeps) HostBeep();
         return;
     }
+    const SearchSteps& steps = verdict.steps;
     // The copy comes before the encoding: a text too large to encode is still copied.
     if (steps.copies) CopyToClipboard(steps.query);
     const std::string address = SearchAddress(state.CurrentEntry, steps.query);

@@ -17,9 +17,13 @@ std::string ReadSelection(std::int32_t length) {
     // through, the plug-in's own string, whatever the host leaves in the variable.
     char* variable = &text[0];
     TexteSelectionne(0, &variable);
-    const void* zero = std::memchr(text.data(), '\0', size);
-    text.resize(zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - text.data()) : size);
-    return text;
+    return SelectionAsRead(std::move(text));
+}
+
+std::string SelectionAsRead(std::string written) {
+    const void* zero = std::memchr(written.data(), '\0', written.size());
+    if (zero) written.resize(static_cast<std::size_t>(static_cast<const char*>(zero) - written.data()));
+    return written;
 }
 
 }  // namespace qs

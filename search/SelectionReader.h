@@ -11,4 +11,7 @@ namespace qs {
 // the calling export. Throws std::bad_alloc for a length memory cannot hold.
 std::string ReadSelection(std::int32_t length);
 
+// The text as the plug-in reads it from what the host wrote: up to the first zero byte.
+std::string SelectionAsRead(std::string written);
+
 }  // namespace qs

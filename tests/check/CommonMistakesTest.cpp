@@ -208,14 +208,15 @@ TEST(CommonMistakes, PositionsCountedAlikeInTextAndJson) {
     EXPECT_NE(qs::check::WriteJson(report).find("\"character\":8"), std::string::npos) << qs::check::WriteJson(report);
 }
 
-// --try says why an item is disabled.
+// --try says why an item is disabled, in the words the test host uses, naming the key, the
+// section and the file that gave the pattern.
 TEST(CommonMistakes, TrySaysWhyAnItemIsDisabled) {
     const std::string examples = qs_test::SourceFile("examples");
     const CheckReport refused = CheckFolder({examples, {"en"}, std::string("caf\xE9")});
     const qs::check::TryItem& isbn = refused.languages.at(0).tries.at(6);
     EXPECT_FALSE(isbn.enabled);
-    EXPECT_NE(isbn.why.find("does not match the selection"), std::string::npos) << isbn.why;
-    EXPECT_NE(isbn.why.find("^(97[89]-?)?"), std::string::npos) << isbn.why;
+    EXPECT_EQ(isbn.why, "\"caf\xE9\" does not match the pattern fr_REGEXP=^(97[89]-?)?([0-9]-?){9}[0-9Xx]$ of "
+                        "[SEARCH_ISBN] (Quickseek.ini)");
 
     const CheckReport empty = CheckFolder({examples, {"en"}, std::string()});
     EXPECT_EQ(empty.languages.at(0).tries.at(0).why, "nothing is selected");

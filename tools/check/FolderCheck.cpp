@@ -198,7 +198,7 @@ void Check(const CheckRequest& request, CheckContext& context, CheckReport& repo
         }
         EntryAnalysis analysis = AnalyzeEntries(record, state, report.options, context, findings);
         FindDisplayName(context, analysis.report, findings);
-        if (request.selection) analysis.report.tries = TryEntries(request.selection);
+        if (request.selection) analysis.report.tries = TryEntries(request.selection, analysis.report.entries);
         outcomes.insert(outcomes.end(), analysis.outcomes.begin(), analysis.outcomes.end());
         report.languages.push_back(std::move(analysis.report));
     }

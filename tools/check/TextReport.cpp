@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "platform/CodePage.h"
-#include "text/Hex.h"
 #include "tools/check/ReportWriters.h"
 #include "tools/check/Wording.h"
+#include "tools/cli/PluginWords.h"
 #include "tools/cli/TerminalText.h"
 
 namespace qs::check {
@@ -19,19 +19,7 @@ namespace {
 std::string Text(const std::string& ansi) { return AnsiToUtf8(ansi); }
 
 // A value in quotes, its control characters made visible so that it cannot break the layout.
-std::string Shown(const std::string& ansi) {
-    std::string out;
-    for (unsigned char c : Text(ansi)) {
-        if (c < 0x20 || c == 0x7F) {
-            out += "\\x";
-            out += UpperHexDigit(c >> 4);
-            out += UpperHexDigit(c);
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return "\"" + out + "\"";
-}
+std::string Shown(const std::string& ansi) { return "\"" + cli::VisibleText(ansi) + "\""; }
 
 // The place of a problem or a value, its section and key converted.
 Location Readable(Location where) {
@@ -68,7 +56,7 @@ void WriteOptions(std::ostringstream& out, const CheckReport& report) {
             {"CTRLMENU", OnOff(v.CtrlMenu), after.ctrlMenu},
             {"BEEP", OnOff(v.BeepOnFailure), after.beep},
             {"SHORTCUT",
-             Shown(v.Shortcut) + (after.shortcutCode ? " (" + Text(after.shortcutKeys) + ", " + Hex16(after.shortcutCode) + ")"
+             Shown(v.Shortcut) + (after.shortcutCode ? " (" + Text(after.shortcutKeys) + ", " + cli::ShortcutCodeText(after.shortcutCode) + ")"
                                                      : " (no key)"),
              after.shortcut},
         };

@@ -1,5 +1,5 @@
-// What the menu and a pick of each entry do with a given selection, through the plug-in's own
-// menu code and the steps of its search run, without opening or copying anything.
+// What the menu and a pick of each entry do with a given selection, by the plug-in's own
+// verdict, without opening or copying anything.
 #pragma once
 #include <optional>
 #include <string>
@@ -9,11 +9,9 @@
 
 namespace qs::check {
 
-// The plug-in's module state must hold the loaded configuration; selection in the
-// configuration's code page (none: nothing selected).
-std::vector<TryItem> TryEntries(const std::optional<std::string>& selection);
-
-// What the checker's stand-in for the host reports as the selection.
-void SetHostSelection(const std::optional<std::string>& selection);
+// The plug-in's module state must hold the loaded configuration, and entries its report (for
+// where each pattern was written); selection in the configuration's code page (none: nothing
+// selected).
+std::vector<TryItem> TryEntries(const std::optional<std::string>& selection, const std::vector<EntryReport>& entries);
 
 }  // namespace qs::check

@@ -1,7 +1,6 @@
 // Wording of values, origins and places.
 #include "tools/check/Wording.h"
 
-#include <cstdio>
 
 #include "platform/CodePage.h"
 
@@ -18,12 +17,6 @@ std::string DescribeEncode(std::int32_t encode) {
 }
 
 std::string OnOff(bool value) { return value ? "on" : "off"; }
-
-std::string Hex16(std::uint16_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(value));
-    return text;
-}
 
 std::string DescribeLocation(const Location& where) {
     std::string text = where.file;

@@ -10,8 +10,6 @@ namespace qs::check {
 // "2 (UTF-8, then URL-encoding)", "7 (acts as 0: no encoding)".
 std::string DescribeEncode(std::int32_t encode);
 std::string OnOff(bool value);
-// "Ctrl+F10" as 0x4079.
-std::string Hex16(std::uint16_t value);
 // "en_TITLE in [SEARCH_WEB] of Quickseek.ini, line 12", "built-in default".
 std::string DescribeOrigin(const Origin& origin);
 // "Quickseek.ini:12 [SEARCH_WEB] en_TITLE".

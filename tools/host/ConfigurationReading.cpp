@@ -3,15 +3,17 @@
 // the plug-in is not what its code says.
 #include "tools/host/ConfigurationReading.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 
 #include "config/Load.h"
 #include "config/LoadObserver.h"
 #include "config/PluginLocation.h"
 #include "search/EntryLookup.h"
-#include "search/pattern/PatternParser.h"
-#include "search/QueryEncoding.h"
-#include "search/SelectionFilter.h"
+#include "search/SelectionReader.h"
+#include "tools/cli/PluginWords.h"
 
 namespace host {
 
@@ -42,15 +44,6 @@ private:
     std::vector<EntryOrigin>& origins_;
     std::string regexpKey_;
 };
-
-// The selection as the plug-in reads it from the host's buffer: up to the first zero byte.
-std::string AsRead(const std::optional<std::string>& selection) {
-    return selection ? selection->substr(0, selection->find('\0')) : std::string();
-}
-
-bool NothingSelected(const std::optional<std::string>& selection) { return !selection || selection->empty(); }
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
@@ -86,44 +79,23 @@ PlannedPick ConfigurationReading::Plan(std::int32_t index, const std::optional<s
     }
     qs::TCurrentEntry current;
     qs::CopyToCurrentEntry(*entry, current);
-    pick.steps = qs::PlanSearch(current, AsRead(selection));
-    pick.steps.accepted = pick.steps.accepted && !NothingSelected(selection);
-    if (pick.steps.accepted)
-        pick.address = qs::SearchAddress(current, pick.steps.query);
-    else
-        pick.refusal = Refusal(index, selection, pick.steps);
+    // The host reports the selection's length, and the plug-in reads it up to its first zero.
+    const std::int32_t length = selection ? static_cast<std::int32_t>(std::min<std::size_t>(selection->size(), INT32_MAX)) : 0;
+    pick.verdict = qs::JudgeItem(current, Options(), length, qs::SelectionAsRead(selection.value_or(std::string())));
+    if (pick.verdict.steps.accepted) {
+        pick.address = qs::SearchAddress(current, pick.verdict.steps.query);
+    } else {
+        const EntryOrigin& origin = *Origin(index);
+        pick.refusal = qs::cli::RefusalText(pick.verdict, current.RegExp, {origin.regexpKey, origin.section, origin.file});
+    }
     return pick;
 }
 
 bool ConfigurationReading::Enabled(std::int32_t index, const std::optional<std::string>& selection,
                                    std::string* whyNot) const {
-    if (NothingSelected(selection)) {
-        *whyNot = "nothing is selected";
-        return false;
-    }
-    if (!Options().CtrlMenu) return true;
     const PlannedPick pick = Plan(index, selection);
-    if (pick.steps.accepted) return true;
-    *whyNot = pick.refusal;
-    return false;
-}
-
-std::string ConfigurationReading::Refusal(std::int32_t index, const std::optional<std::string>& selection,
-                                          const qs::SearchSteps& steps) const {
-    if (NothingSelected(selection)) return "nothing is selected";
-    if (AsRead(selection).empty()) return "the selection begins with a zero byte, so the plug-in reads it as empty";
-    if (steps.query.empty()) return "the selection holds only spaces, which TRIM removes";
-    const qs::TSearchEntry& entry = *Entry(index);
-    const EntryOrigin& origin = *Origin(index);
-    const std::string pattern = entry.RegExp.Str();
-    const std::string where = origin.regexpKey + "=" + pattern + " of [" + origin.section + "] (" + origin.file + ")";
-    const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(pattern);
-    if (!parsed.Accepted()) {
-        const qs::pattern::PatternRefusal& refusal = parsed.refusals.front();
-        return "the pattern " + where + " has an error at character " + std::to_string(refusal.position + 1) + " (" +
-               qs::pattern::DescribePatternFault(refusal.fault) + "), so it matches nothing";
-    }
-    return Quoted(steps.query) + " does not match the pattern " + where;
+    if (!pick.verdict.enabled) *whyNot = pick.refusal;
+    return pick.verdict.enabled;
 }
 
 }  // namespace host

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "search/SearchRun.h"
+#include "search/ItemVerdict.h"
 #include "state/PluginBase.h"
 
 namespace host {
@@ -25,12 +25,12 @@ struct FileReading {
     std::size_t entries = 0;
 };
 
-// What picking an item does with a selection, by the search run's own steps.
+// What picking an item does with a selection: the plug-in's own verdict, and its words.
 struct PlannedPick {
     bool itemExists = false;
-    qs::SearchSteps steps;  // steps.accepted false: refused
-    std::string address;    // when accepted
-    std::string refusal;    // when refused: why, in words (the ANSI code page, as the configuration)
+    qs::ItemVerdict verdict;  // verdict.steps.accepted false: refused
+    std::string address;      // when accepted
+    std::string refusal;      // when refused: why, in words (the configuration's code page)
 };
 
 class ConfigurationReading {
@@ -52,9 +52,6 @@ public:
     bool Enabled(std::int32_t index, const std::optional<std::string>& selection, std::string* whyNot) const;
 
 private:
-    std::string Refusal(std::int32_t index, const std::optional<std::string>& selection,
-                        const qs::SearchSteps& steps) const;
-
     bool read_ = false;
     qs::PluginState state_;
     std::vector<FileReading> files_;

@@ -11,6 +11,7 @@
 
 #include "config/PluginLocation.h"
 #include "platform/CodePage.h"
+#include "tools/cli/PluginWords.h"
 #include "tools/cli/TerminalText.h"
 #include "tools/host/AboutBoxCapture.h"
 #include "tools/host/HostState.h"
@@ -50,12 +51,6 @@ std::string ShownQuoted(const std::string& ansi) { return "\"" + Shown(ansi) + "
 
 std::string Plural(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-std::string HexCode(std::uint32_t code) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(code));
-    return text;
 }
 
 // The text a clipboard tool received, back in the plug-in's code page.
@@ -187,7 +182,7 @@ void Session::Status() {
         std::printf("  register: %d\n", plugin_.ApresCreationPlugin());
         TraceHostCalls();
         const PlannedPick plan = configuration_.Plan(0, Script().selection);
-        const std::size_t shellCalls = reportedShellCalls_ + (plan.steps.accepted && plan.steps.opens ? 1 : 0);
+        const std::size_t shellCalls = reportedShellCalls_ + (plan.verdict.steps.accepted && plan.verdict.steps.opens ? 1 : 0);
         std::printf("  click 0: %s\n", plugin_.OnClicSousMenu(0) ? "true" : "false");
         return TraceHostCalls(shellCalls);
     }
@@ -279,7 +274,7 @@ void Session::Menu() {
         std::string state = item.enabled ? "enabled" : "disabled: " + Shown(whyNot);
         if (item.enabled && expected && !configuration_.Options().CtrlMenu) {
             const PlannedPick plan = configuration_.Plan(static_cast<std::int32_t>(index), selection);
-            if (!plan.steps.accepted) state += " (CTRLMENU=0), but a click is refused: " + Shown(plan.refusal);
+            if (!plan.verdict.steps.accepted) state += " (CTRLMENU=0), but a click is refused: " + Shown(plan.refusal);
         }
         if (item.enabled != expected)
             state = item.enabled ? "enabled, although its configuration says disabled: " + Shown(whyNot)
@@ -291,8 +286,8 @@ void Session::Menu() {
 void Session::Pick(std::int32_t index, bool byShortcut) {
     const std::optional<std::string>& selection = Script().selection;
     const PlannedPick plan = configuration_.Plan(index, selection);
-    const std::size_t expectedShellCalls = reportedShellCalls_ + (plan.steps.accepted && plan.steps.opens ? 1 : 0);
-    const std::size_t expectedCopies = reportedCopies_ + (plan.steps.accepted && plan.steps.copies ? 1 : 0);
+    const std::size_t expectedShellCalls = reportedShellCalls_ + (plan.verdict.steps.accepted && plan.verdict.steps.opens ? 1 : 0);
+    const std::size_t expectedCopies = reportedCopies_ + (plan.verdict.steps.accepted && plan.verdict.steps.copies ? 1 : 0);
     const QsBool answer = byShortcut ? plugin_.OnGereRaccourci(0) : plugin_.OnClicSousMenu(index);
     if (settings_.view == View::Trace) {
         std::printf("  answer: %s\n", answer ? "true" : "false");
@@ -318,7 +313,7 @@ void Session::ReportPick(const PlannedPick& plan, std::size_t expectedShellCalls
     }
     const bool acted = copies.size() > reportedCopies_ || calls.size() > reportedShellCalls_;
 
-    if (!acted && !plan.steps.accepted) {
+    if (!acted && !plan.verdict.steps.accepted) {
         const std::optional<std::string>& selection = Script().selection;
         std::string why = Shown(plan.refusal);
         if (!selection || selection->empty())
@@ -334,7 +329,7 @@ void Session::ReportPick(const PlannedPick& plan, std::size_t expectedShellCalls
     for (; reportedCopies_ < copies.size(); ++reportedCopies_) {
         const ClipboardCopy& copy = copies[reportedCopies_];
         // A copy that failed before the clipboard had its text carries none: the query is it.
-        const std::string text = ShownQuoted(copy.text.empty() ? plan.steps.query : FromDesktopText(copy.text));
+        const std::string text = ShownQuoted(copy.text.empty() ? plan.verdict.steps.query : FromDesktopText(copy.text));
         if (!copy.delivery)
             qs::cli::PrintLine(indent_ + "would copy " + text + " to the clipboard");
         else if (copy.delivery->succeeded && copy.delivery->via.find('/') == std::string::npos)
@@ -344,10 +339,10 @@ void Session::ReportPick(const PlannedPick& plan, std::size_t expectedShellCalls
         else
             qs::cli::PrintLine(indent_ + "could not copy " + text + " to the clipboard: " + Outcome(*copy.delivery));
     }
-    if (plan.steps.accepted && plan.steps.copies && copies.size() < expectedCopies) {
+    if (plan.verdict.steps.accepted && plan.verdict.steps.copies && copies.size() < expectedCopies) {
         // Outside Windows a copy without a tool leaves no record.
         if (desktop_->ClipboardTool().empty())
-            qs::cli::PrintLine(indent_ + "could not copy " + ShownQuoted(plan.steps.query) +
+            qs::cli::PrintLine(indent_ + "could not copy " + ShownQuoted(plan.verdict.steps.query) +
                                ": no clipboard tool is installed (wl-copy, xclip or xsel)");
         else
             qs::cli::PrintLine(indent_ + "the clipboard was given nothing, although the entry copies");
@@ -371,8 +366,8 @@ void Session::ReportPick(const PlannedPick& plan, std::size_t expectedShellCalls
             qs::cli::PrintLine(indent_ + "could not open " + address + ": " + Outcome(*call.delivery));
         }
     }
-    if (plan.steps.accepted && !plan.steps.opens) qs::cli::PrintLine(indent_ + "opens nothing (NAVIGATOR=0)");
-    if (plan.steps.accepted && plan.steps.opens && calls.size() < expectedShellCalls)
+    if (plan.verdict.steps.accepted && !plan.verdict.steps.opens) qs::cli::PrintLine(indent_ + "opens nothing (NAVIGATOR=0)");
+    if (plan.verdict.steps.accepted && plan.verdict.steps.opens && calls.size() < expectedShellCalls)
         qs::cli::PrintLine(indent_ + "nothing was opened, although the entry opens " + Shown(plan.address));
 }
 
@@ -393,7 +388,7 @@ void Session::Register() {
     if (*code == 0)
         return qs::cli::PrintLine(indent_ + shortcut + " names no key: the host is given the code 0, no shortcut" +
                                   " (host's answer: " + std::to_string(answer) + ")");
-    qs::cli::PrintLine(indent_ + shortcut + " is registered with the host as the code " + HexCode(*code) +
+    qs::cli::PrintLine(indent_ + shortcut + " is registered with the host as the code " + qs::cli::ShortcutCodeText(static_cast<std::uint16_t>(*code)) +
                        " (host's answer: " + std::to_string(answer) + ")");
 }
 

@@ -1,0 +1,29 @@
+// The refusals and the shortcut code in words.
+#include "tools/cli/PluginWords.h"
+
+#include "text/Hex.h"
+
+namespace qs::cli {
+
+std::string RefusalText(const ItemVerdict& verdict, const std::string& pattern, const PatternOrigin& origin) {
+    const std::string where = origin.key + "=" + pattern + " of [" + origin.section + "] (" + origin.file + ")";
+    switch (verdict.refusal) {
+    case Refusal::None: return std::string();
+    case Refusal::NothingSelected: return "nothing is selected";
+    case Refusal::BeginsWithZeroByte: return "the selection begins with a zero byte, so the plug-in reads it as empty";
+    case Refusal::OnlySpaces: return "the selection holds only spaces, which TRIM removes";
+    case Refusal::PatternRefused:
+        return "the pattern " + where + " has an error at character " + std::to_string(verdict.fault->position + 1) +
+               " (" + pattern::DescribePatternFault(verdict.fault->fault) + "), so it matches nothing";
+    case Refusal::NoMatch: return "\"" + verdict.steps.query + "\" does not match the pattern " + where;
+    }
+    return std::string();
+}
+
+std::string ShortcutCodeText(std::uint16_t code) {
+    std::string text = "0x";
+    for (int shift = 12; shift >= 0; shift -= 4) text += UpperHexDigit(code >> shift);
+    return text;
+}
+
+}  // namespace qs::cli
