@@ -1,23 +1,17 @@
 // The clipboard through the desktop's command-line tools: wl-copy, xclip or xsel, whichever
-// exists. They take UTF-8; the plug-in's text is Windows-1252.
+// exists. They take UTF-8; the plug-in's text is in the ANSI code page.
 #include "platform/Clipboard.h"
 
+#include "platform/CodePage.h"
 #include "platform/posix/ChildProcess.h"
-#include "text/Windows1252.h"
+#include "platform/posix/DesktopPrograms.h"
 
 namespace qs {
 
 bool CopyToClipboard(const std::string& text) {
-    struct Tool {
-        const char* name;
-        std::vector<std::string> arguments;
-    };
-    const Tool tools[] = {{"wl-copy", {}}, {"xclip", {"-selection", "clipboard"}}, {"xsel", {"--clipboard", "--input"}}};
-    for (const Tool& tool : tools) {
-        const std::string path = FindProgram(tool.name);
-        if (!path.empty()) return RunWithInput(path, tool.arguments, Cp1252ToUtf8(text));
-    }
-    return false;
+    std::string path;
+    const ClipboardTool* tool = InstalledClipboardTool(&path);
+    return tool != nullptr && RunWithInput(path, tool->arguments, AnsiToUtf8(text));
 }
 
 }  // namespace qs

@@ -1,15 +1,13 @@
 // Opening an address: $BROWSER when set, else xdg-open, with the address as one argument.
 #include "platform/Shell.h"
 
-#include <cstdlib>
-
 #include "platform/posix/ChildProcess.h"
+#include "platform/posix/DesktopPrograms.h"
 
 namespace qs {
 
 void OpenAddress(const std::string& address) {
-    const char* browser = std::getenv("BROWSER");
-    std::string program = FindProgram(browser && *browser ? browser : "xdg-open");
+    const std::string program = AddressOpener();
     if (!program.empty()) StartDetached(program, {address});
 }
 

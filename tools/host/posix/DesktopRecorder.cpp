@@ -18,15 +18,13 @@
 
 #include "platform/CodePage.h"
 #include "platform/posix/ChildProcess.h"
+#include "platform/posix/DesktopPrograms.h"
 
 namespace host {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The clipboard tools in the order the plug-in looks for them.
-const char* const ClipboardTools[] = {"wl-copy", "xclip", "xsel"};
 
 void WriteScript(const std::string& path, const std::string& body) {
     std::ofstream(path) << "#!/bin/sh\n" << body;
@@ -133,14 +131,12 @@ DesktopRecorder::DesktopRecorder(PluginLibrary&, DesktopMode mode) : impl_(new I
         const std::string clipboard = "[ -e " + folder + "/refuse ] && exit 1\n" + id + "f=" + folder +
                                       "/copied.$id\n"
                                       "cat > \"$f.tmp\" && mv \"$f.tmp\" \"$f\"\n";
-        for (const char* tool : ClipboardTools) WriteScript(impl.folder + "/" + tool, clipboard);
+        for (const qs::ClipboardTool& tool : qs::ClipboardTools()) WriteScript(impl.folder + "/" + tool.name, clipboard);
     } else {
         // The programs the plug-in itself would find, by its own search, before PATH changes.
-        impl.browser = qs::FindProgram(browser && *browser ? browser : "xdg-open");
-        for (const char* tool : ClipboardTools) {
-            impl.clipboardTool = qs::FindProgram(tool);
-            if (impl.clipboardTool.empty()) continue;
-            WriteScript(impl.folder + "/" + tool,
+        impl.browser = qs::AddressOpener();
+        if (const qs::ClipboardTool* tool = qs::InstalledClipboardTool(&impl.clipboardTool)) {
+            WriteScript(impl.folder + "/" + tool->name,
                         id + "f=" + folder + "/copied.$id\n"
                              "cat > \"$f.tmp\"\n" +
                             ShellQuote(impl.clipboardTool) + " \"$@\" < \"$f.tmp\"\n"
@@ -149,7 +145,6 @@ DesktopRecorder::DesktopRecorder(PluginLibrary&, DesktopMode mode) : impl_(new I
                             "/copied-status.$id.tmp " + folder + "/copied-status.$id\n"
                             "mv \"$f.tmp\" \"$f\"\n"
                             "exit $s\n");
-            break;
         }
         const std::string run = impl.browser.empty() ? std::string("s=127\n")
                                                      : ShellQuote(impl.browser) + " \"$@\"\ns=$?\n";
