@@ -91,11 +91,4 @@ PlannedPick ConfigurationReading::Plan(std::int32_t index, const std::optional<s
     return pick;
 }
 
-bool ConfigurationReading::Enabled(std::int32_t index, const std::optional<std::string>& selection,
-                                   std::string* whyNot) const {
-    const PlannedPick pick = Plan(index, selection);
-    if (!pick.verdict.enabled) *whyNot = pick.refusal;
-    return pick.verdict.enabled;
-}
-
 }  // namespace host

@@ -48,8 +48,6 @@ public:
 
     // A pick of item `index` with the selection the host reports (none: nothing selected).
     PlannedPick Plan(std::int32_t index, const std::optional<std::string>& selection) const;
-    // Whether the menu shows item `index` enabled for the selection, and why not.
-    bool Enabled(std::int32_t index, const std::optional<std::string>& selection, std::string* whyNot) const;
 
 private:
     bool read_ = false;
