@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "config/IniFile.h"
 #include "config/PluginLocation.h"
 #include "platform/CodePage.h"
 #include "platform/ModulePath.h"
@@ -82,6 +83,21 @@ std::string FullPath(const std::string& folder) {
     return full.u8string();
 }
 
+// A file the system's profile function, through which the plug-in reads, cannot read at all,
+// although it holds sections: a path too long for it, above all.
+void CheckReadable(const FileContext& file, Findings& findings) {
+    if (file.scan.sections.empty() || !IniFile(file.path).SectionNames().empty()) return;
+    std::string why = "the plug-in cannot read this file: the system's profile function, through which it reads its "
+                      "configuration, gives none of its sections";
+    // MAX_PATH: 259 characters and the terminating zero.
+    constexpr std::size_t kLongestProfilePath = 259;
+    const std::size_t length = Utf8ToUtf16(file.path).value_or(std::u16string()).size();
+    if (length > kLongestProfilePath)
+        why += ", as its path is " + std::to_string(length) + " characters long, and Windows reads such files by paths "
+               "of at most " + std::to_string(kLongestProfilePath) + ": move the plug-in to a folder with a shorter path";
+    findings.Add(Severity::Error, "file-unreadable", Location{file.name, "", "", 0}, why);
+}
+
 bool OpenFolder(const std::string& folderPath, CheckContext& context, CheckReport& report, Findings& findings) {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::u8path(folderPath);
@@ -120,6 +136,7 @@ bool OpenFolder(const std::string& folderPath, CheckContext& context, CheckRepor
         return false;
     }
     for (const FileContext& file : context.files) {
+        if (file.exists) CheckReadable(file, findings);
         if (file.exists) continue;
         std::string ignored;
         for (const LookAlike& lookAlike : LookAlikes(folderPath, file.name, false, ignored)) {

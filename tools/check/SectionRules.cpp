@@ -261,6 +261,8 @@ private:
 // The plug-in sees the section names that fit into its list; a section beyond is never read.
 void CheckListedSections(const FileContext& file, const RecordedFile& recorded, Findings& findings) {
     const std::vector<std::string>& listed = recorded.listedSections;
+    // No name at all: the file cannot be read, which its own finding says (file-unreadable).
+    if (listed.empty()) return;
     std::size_t named = 0;
     for (const ScannedSection& section : file.scan.sections) {
         if (section.name.empty()) continue;
