@@ -17,6 +17,20 @@ std::string DescribeEncode(std::int32_t encode) {
     }
 }
 
+IntegerUse UseOf(const OptionKey& option) {
+    if (option.field == FieldOf<TPluginOptions>(&TPluginOptions::Encode)) return IntegerUse::EncodingMode;
+    return option.kind == ValueKind::Switch ? IntegerUse::Switch : IntegerUse::Number;
+}
+
+IntegerUse UseOf(const EntryKey& entry) {
+    if (entry.value == FieldOf<TCurrentEntry>(&TCurrentEntry::Encode)) return IntegerUse::EncodingMode;
+    return entry.kind == ValueKind::Switch ? IntegerUse::Switch : IntegerUse::Number;
+}
+
+std::string DescribeInteger(const OptionKey& option, std::int32_t value) {
+    return UseOf(option) == IntegerUse::EncodingMode ? DescribeEncode(value) : std::to_string(value);
+}
+
 std::string OnOff(bool value) { return value ? "on" : "off"; }
 
 std::string Hex16(std::uint16_t value) {

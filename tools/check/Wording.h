@@ -3,12 +3,20 @@
 #include <cstdint>
 #include <string>
 
+#include "config/Schema.h"
 #include "tools/check/CheckReport.h"
 
 namespace qs::check {
 
+// What a key's integer stands for, by its row.
+enum class IntegerUse { EncodingMode, Switch, Number };
+IntegerUse UseOf(const OptionKey& option);
+IntegerUse UseOf(const EntryKey& entry);
+
 // "2 (UTF-8, then URL-encoding)", "7 (acts as 0: no encoding)".
 std::string DescribeEncode(std::int32_t encode);
+// An option's integer: the encoding mode described, another number as it is.
+std::string DescribeInteger(const OptionKey& option, std::int32_t value);
 std::string OnOff(bool value);
 // "Ctrl+F10" as 0x4079.
 std::string Hex16(std::uint16_t value);
