@@ -14,12 +14,6 @@ std::string LanguageKey(std::string_view language, std::string_view field) {
     return key;
 }
 
-const OptionKey* FindOptionKey(std::string_view key) {
-    for (const OptionKey& option : OptionKeys)
-        if (key == option.key) return &option;
-    return nullptr;
-}
-
 const EntryKey* FindEntryKey(std::string_view field) {
     for (const EntryKey& entry : EntryKeys)
         if (field == entry.field) return &entry;

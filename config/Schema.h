@@ -178,8 +178,8 @@ constexpr std::size_t EntryIndex(const FieldOf<TCurrentEntry>& field) {
 constexpr const OptionKey& OptionKeyOf(const FieldOf<TPluginOptions>& field) { return OptionKeys[OptionIndex(field)]; }
 constexpr const EntryKey& EntryKeyOf(const FieldOf<TCurrentEntry>& field) { return EntryKeys[EntryIndex(field)]; }
 
-// The row of that name (as the plug-in asks for it); null when there is none.
-const OptionKey* FindOptionKey(std::string_view key);
+// The row of that field name (as the plug-in asks for it, after the prefix); null when there
+// is none.
 const EntryKey* FindEntryKey(std::string_view field);
 
 // The default of an entry's key: the option's value as it stands, or the empty value.

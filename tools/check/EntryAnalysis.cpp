@@ -171,8 +171,10 @@ public:
         const std::int32_t encode = recorded_.entry.Encode;
         if (reading == nullptr || reading->source == EntryKeySource::Neither) return;  // the option's own warning
         if (encode < EncodeNone || encode > EncodeUtf8Url) {
+            const bool fromFallback = reading->source == EntryKeySource::Fallback;
             Warn("encode-out-of-range", KeyWhere(*reading),
-                 "ENCODE " + std::to_string(encode) + " is none of 0, 1 and 2: it acts as 0, no encoding at all");
+                 EncodeOutOfRange(fromFallback ? reading->fallbackKey : reading->localizedKey,
+                                  (fromFallback ? reading->fallback : reading->localized).text));
         }
     }
 

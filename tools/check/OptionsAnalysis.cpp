@@ -57,8 +57,7 @@ void CheckOptionKey(const FileContext& file, const RecordedOptionKey& recorded, 
     }
     origin = Origin{Origin::Key, where};
     if (UseOf(option) == IntegerUse::EncodingMode && (*value < EncodeNone || *value > EncodeUtf8Url)) {
-        findings.Add(Severity::Warning, "encode-out-of-range", where,
-                     key + "=" + text + " is none of 0, 1 and 2: it acts as 0, no encoding at all");
+        findings.Add(Severity::Warning, "encode-out-of-range", where, EncodeOutOfRange(key, text));
     }
 }
 

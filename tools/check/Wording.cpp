@@ -17,6 +17,10 @@ std::string DescribeEncode(std::int32_t encode) {
     }
 }
 
+std::string EncodeOutOfRange(const std::string& key, const std::string& written) {
+    return key + "=" + written + " is none of 0, 1 and 2: it acts as 0, no encoding at all";
+}
+
 IntegerUse UseOf(const OptionKey& option) {
     if (option.field == FieldOf<TPluginOptions>(&TPluginOptions::Encode)) return IntegerUse::EncodingMode;
     return option.kind == ValueKind::Switch ? IntegerUse::Switch : IntegerUse::Number;

@@ -15,6 +15,8 @@ IntegerUse UseOf(const EntryKey& entry);
 
 // "2 (UTF-8, then URL-encoding)", "7 (acts as 0: no encoding)".
 std::string DescribeEncode(std::int32_t encode);
+// An encoding mode the plug-in does not know, as written: "ENCODE=3 is none of 0, 1 and 2: ...".
+std::string EncodeOutOfRange(const std::string& key, const std::string& written);
 // An option's integer: the encoding mode described, another number as it is.
 std::string DescribeInteger(const OptionKey& option, std::int32_t value);
 std::string OnOff(bool value);

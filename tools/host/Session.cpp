@@ -387,7 +387,7 @@ void Session::Register() {
         if (call.function == "GestionRaccourciPlugin" && call.arguments.size() == 3)
             code = static_cast<std::uint32_t>(call.arguments[2]);
     Script().ClearCalls();
-    const std::string text = configuration_.IsRead() ? configuration_.Options().Shortcut : std::string("Ctrl+F10");
+    const std::string text = configuration_.IsRead() ? configuration_.Options().Shortcut : qs::TPluginOptions().Shortcut;
     const std::string shortcut = "the shortcut " + Shown(text) + (configuration_.IsRead() ? " (SHORTCUT)" : " (built in)");
     if (!code) return qs::cli::PrintLine(indent_ + "the plug-in registered no shortcut");
     if (*code == 0)
