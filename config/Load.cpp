@@ -68,20 +68,25 @@ public:
 private:
     template <typename Value>
     void Report(const EntryKey& key, const Value& defaultValue) {
-        EntryFieldReading reading;
-        reading.field = key.field;
-        reading.localizedKey = reader_.LocalizedKey(key.field);
-        reading.localized = ReadKeyText(file_, *section_, reading.localizedKey);
-        reading.fallbackKey = EntryReader::FallbackKey(key.field);
-        reading.fallback = ReadKeyText(file_, *section_, reading.fallbackKey);
-        reading.source = CreditedKey(Given<Value>(reading.localized), Given<Value>(reading.fallback), defaultValue);
-        observer_->EntryFieldRead(file_.Path(), *section_, reading);
+        ReadBothKeys(key);
+        reading_.source = CreditedKey(Given<Value>(reading_.localized), Given<Value>(reading_.fallback), defaultValue);
+        observer_->EntryFieldRead(file_.Path(), *section_, reading_);
+    }
+
+    // What the two keys of a localized read hold, into reading_.
+    void ReadBothKeys(const EntryKey& key) {
+        reading_.field = key.field;
+        reading_.localizedKey = reader_.LocalizedKey(key.field);
+        reading_.localized = ReadKeyText(file_, *section_, reading_.localizedKey);
+        reading_.fallbackKey = EntryReader::FallbackKey(key.field);
+        reading_.fallback = ReadKeyText(file_, *section_, reading_.fallbackKey);
     }
 
     const IniFile& file_;
     const EntryReader reader_;
     LoadObserver* observer_;
     const std::string* section_ = nullptr;
+    EntryFieldReading reading_;  // the field being told
 };
 
 bool HasRequiredFields(const TCurrentEntry& entry) {

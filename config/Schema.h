@@ -174,7 +174,7 @@ constexpr std::size_t EntryIndex(const FieldOf<TCurrentEntry>& field) {
         if (EntryKeys[i].value == field) return i;
     return EntryKeyCount;
 }
-// A field that no row fills is no constant expression: it fails to compile.
+// Only for fields a row fills: with any other field, a row taken as a constant does not compile.
 constexpr const OptionKey& OptionKeyOf(const FieldOf<TPluginOptions>& field) { return OptionKeys[OptionIndex(field)]; }
 constexpr const EntryKey& EntryKeyOf(const FieldOf<TCurrentEntry>& field) { return EntryKeys[EntryIndex(field)]; }
 

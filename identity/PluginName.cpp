@@ -5,17 +5,16 @@
 #include "config/PluginLocation.h"
 #include "config/Schema.h"
 #include "identity/BuiltInName.h"
-#include "platform/Profile.h"
 #include "state/PluginBase.h"
 
 namespace qs {
 
-PluginNameReading ReadPluginName(const std::string& mainFile, const std::function<std::string()>& languageCode) {
-    PluginNameReading reading{UnscrambleName(BuiltInName), std::string()};
-    if (!FileExists(mainFile)) return reading;
+std::string BuiltInPluginName() { return UnscrambleName(BuiltInName); }
+
+PluginNameReading ReadPluginNameIn(const std::string& mainFile, const std::string& languageCode) {
     // Only the language's own key: unlike the search entries, no French fallback.
-    reading.key = LanguageKey(languageCode(), DisplayNameField);
-    reading.name = IniFile(mainFile).ReadText(DescriptionSection, reading.key, reading.name);
+    PluginNameReading reading{std::string(), LanguageKey(languageCode, DisplayNameField)};
+    reading.name = IniFile(mainFile).ReadText(DescriptionSection, reading.key, BuiltInPluginName());
     return reading;
 }
 

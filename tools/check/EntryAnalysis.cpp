@@ -106,22 +106,22 @@ public:
     void CheckTexts(const TSearchEntry& stored) {
         const TCurrentEntry& read = recorded_.entry;
         const Location title = WhereField(TitleRow), url = WhereField(UrlRow), pattern = WhereField(PatternRow);
-        if (read.Title.size() > TitleCapacity) {
+        if (read.Title.size() > TitleRow.capacity) {
             Warn("title-cut", title,
                  "the title has " + std::to_string(read.Title.size()) + " characters; the menu shows its first " +
-                     std::to_string(TitleCapacity) + ": " + Quoted(stored.Title.Str()));
+                     std::to_string(TitleRow.capacity) + ": " + Quoted(stored.Title.Str()));
         }
         const bool urlHasPlaceholder = read.Url.find(Placeholder) != std::string::npos;
         const bool storedHasPlaceholder = stored.Url.Str().find(Placeholder) != std::string::npos;
         if (urlHasPlaceholder && !storedHasPlaceholder) {
             Error("url-lost-placeholder", url,
                   "the URL has " + std::to_string(read.Url.size()) + " characters and is cut to its first " +
-                      std::to_string(UrlCapacity) + ", which cuts off its \"%1\": the selection never reaches the "
+                      std::to_string(UrlRow.capacity) + ", which cuts off its \"%1\": the selection never reaches the "
                       "address");
-        } else if (read.Url.size() > UrlCapacity) {
+        } else if (read.Url.size() > UrlRow.capacity) {
             Warn("url-cut", url,
                  "the URL has " + std::to_string(read.Url.size()) + " characters; only its first " +
-                     std::to_string(UrlCapacity) + " are used");
+                     std::to_string(UrlRow.capacity) + " are used");
         }
         if (!urlHasPlaceholder && read.Navigator) {
             Warn("url-without-placeholder", url,
@@ -129,10 +129,10 @@ public:
                  "same address");
         }
         CheckPlaceholders(url);
-        if (read.RegExp.size() > RegExpCapacity) {
+        if (read.RegExp.size() > PatternRow.capacity) {
             Warn("pattern-cut", pattern,
                  "the pattern has " + std::to_string(read.RegExp.size()) + " characters; only its first " +
-                     std::to_string(RegExpCapacity) + " are used: " + Quoted(stored.RegExp.Str()));
+                     std::to_string(PatternRow.capacity) + " are used: " + Quoted(stored.RegExp.Str()));
         }
         for (const PatternProblem& problem : FindPatternProblems(stored.RegExp.Str())) {
             Diagnostic diagnostic;

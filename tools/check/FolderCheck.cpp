@@ -149,7 +149,7 @@ void SortByPlace(std::vector<Diagnostic>& diagnostics, const std::string& librar
         return std::size_t(1) + (named - std::begin(ConfigFileNames));
     };
     std::stable_sort(diagnostics.begin(), diagnostics.end(), [&](const Diagnostic& a, const Diagnostic& b) {
-        const int fileA = fileOrder(a.where.file), fileB = fileOrder(b.where.file);
+        const std::size_t fileA = fileOrder(a.where.file), fileB = fileOrder(b.where.file);
         if (fileA != fileB) return fileA < fileB;
         return a.where.line < b.where.line;
     });
