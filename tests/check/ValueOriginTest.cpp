@@ -6,7 +6,9 @@
 
 #include "tests/check/DiagnosticText.h"
 #include "tests/support/PluginFolder.h"
+#include "config/Schema.h"
 #include "tools/check/FolderCheck.h"
+#include "tools/check/ReportWriters.h"
 #include "tools/check/Wording.h"
 
 namespace {
@@ -41,6 +43,31 @@ TEST(ValueOrigin, AnEntryKeyEqualToTheOptionIsCreditedItsOwnLine) {
         EXPECT_EQ(encode.kind, c.kind) << context << ": " << qs::check::DescribeOrigin(encode);
         EXPECT_EQ(encode.where.key, c.key) << context;
         EXPECT_EQ(encode.where.line, c.line) << context;
+    }
+}
+
+// The options table of both reports holds every option the plug-in reads, in its order, with
+// the line that set it.
+TEST(ValueOrigin, EveryOptionIsReportedWithTheLineThatSetIt) {
+    qs_test::PluginFolder folder;
+    std::string options = "[OPTION]\n";
+    for (const qs::OptionKey& option : qs::OptionKeys)
+        options += std::string(option.key) + "=" + (option.kind == qs::ValueKind::Shortcut ? "Alt+Q" : "0") + "\n";
+    folder.Write("Quickseek.ini", options + "[SEARCH_A]\nfr_TITLE=A\nfr_URL=https://a.example/?q=%1\n");
+    const qs::check::CheckReport report = qs::check::CheckFolder({folder.Path(), {"fr"}, std::nullopt});
+    ASSERT_EQ(report.options.size(), 1u);
+    const std::string text = qs::check::WriteText(report);
+    const std::string json = qs::check::WriteJson(report);
+    std::size_t textAt = 0, jsonAt = 0;
+    for (std::size_t i = 0; i < qs::OptionKeyCount; ++i) {
+        const qs::OptionKey& option = qs::OptionKeys[i];
+        const Origin& origin = report.options[0].OriginOf(option);
+        EXPECT_EQ(origin.kind, Origin::Key) << option.key;
+        EXPECT_EQ(origin.where.line, static_cast<int>(i) + 2) << option.key;
+        textAt = text.find("\n  " + std::string(option.key) + " ", textAt);
+        EXPECT_NE(textAt, std::string::npos) << option.key << " in\n" << text;
+        jsonAt = json.find("\"" + std::string(option.key) + "\":{\"value\":", jsonAt);
+        EXPECT_NE(jsonAt, std::string::npos) << option.key << " in\n" << json;
     }
 }
 
