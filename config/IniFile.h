@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace qs {
+#include "config/Schema.h"
 
-// The reader's buffers: a value of at most 2047 characters and its zero; the list of
-// section names as far as it fits.
-constexpr std::uint32_t IniValueBufferSize = 2048;
-constexpr std::uint32_t IniSectionListSize = 16384;
+namespace qs {
 
 class IniFile {
 public:

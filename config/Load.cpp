@@ -3,10 +3,14 @@
 // reach back to entries already made. Entries are only appended.
 #include "config/Load.h"
 
+#include <optional>
+#include <type_traits>
+
 #include "config/EntryReader.h"
 #include "config/IniFile.h"
 #include "config/LoadObserver.h"
 #include "config/PluginLocation.h"
+#include "config/Schema.h"
 #include "platform/CodePage.h"
 #include "platform/ModulePath.h"
 #include "platform/Profile.h"
@@ -16,30 +20,32 @@ namespace qs {
 
 namespace {
 
-constexpr const char* kConfigFiles[] = {"Quickseek.ini", "Quickseek_MY.ini"};
-const std::string kEntryPrefix = "SEARCH_";
-const std::string kOptionSection = "OPTION";
-
-void ReportOptions(const IniFile& file, const TPluginOptions& options, LoadObserver& observer) {
-    for (const char* key : {"ENCODE", "NAVIGATOR", "CLIPBOARD", "TRIM", "CTRLMENU", "BEEP", "SHORTCUT"})
-        observer.OptionRead(file.Path(), key, ReadKeyText(file, kOptionSection, key));
-    observer.OptionsRead(file.Path(), options);
+// A value by its type, through a file's reader or an entry's.
+template <typename Reader, typename Value>
+Value ReadValue(const Reader& reader, const std::string& section, const std::string& key, const Value& defaultValue) {
+    if constexpr (std::is_same_v<Value, bool>) return reader.ReadBool(section, key, defaultValue);
+    else if constexpr (std::is_same_v<Value, std::int32_t>) return reader.ReadInt(section, key, defaultValue);
+    else return reader.ReadText(section, key, defaultValue);
 }
 
+// What a key gives, by the type of the value it is read as.
+template <typename Value>
+std::optional<Value> Given(const KeyText& text) {
+    if constexpr (std::is_same_v<Value, bool>) return SwitchGiven(text);
+    else if constexpr (std::is_same_v<Value, std::int32_t>) return IntegerGiven(text);
+    else return TextGiven(text);
+}
+
+// Each key over the value held so far, which is its default.
 void ReadOptions(const IniFile& file, TPluginOptions& options, LoadObserver* observer) {
-    const std::string& section = kOptionSection;
-    options.Encode = file.ReadInt(section, "ENCODE", options.Encode);
-    options.Navigator = file.ReadBool(section, "NAVIGATOR", options.Navigator);
-    options.Clipboard = file.ReadBool(section, "CLIPBOARD", options.Clipboard);
-    options.Trim = file.ReadBool(section, "TRIM", options.Trim);
-    options.CtrlMenu = file.ReadBool(section, "CTRLMENU", options.CtrlMenu);
-    options.BeepOnFailure = file.ReadBool(section, "BEEP", options.BeepOnFailure);
-    options.Shortcut = file.ReadText(section, "SHORTCUT", options.Shortcut);
-    if (observer) ReportOptions(file, options, *observer);
+    for (const OptionKey& option : OptionKeys)
+        VisitField(option.field, options,
+                   [&](auto& value) { value = ReadValue(file, OptionSection, option.key, value); });
+    if (!observer) return;
+    for (const OptionKey& option : OptionKeys)
+        observer->OptionRead(file.Path(), option, ReadKeyText(file, OptionSection, option.key));
+    observer->OptionsRead(file.Path(), options);
 }
-
-// The prefix test is exact: upper case only, and "SEARCH_" alone is an entry too.
-bool IsEntrySection(const std::string& name) { return name.compare(0, kEntryPrefix.size(), kEntryPrefix) == 0; }
 
 // The localized reads of one section, each told to the observer when there is one.
 class EntryFields {
@@ -48,42 +54,52 @@ public:
         : file_(file), reader_(file, languageCode), observer_(observer) {}
 
     void StartSection(const std::string& section) { section_ = &section; }
-    std::string Text(const char* key, const std::string& defaultText) {
-        EntryKeySource source = EntryKeySource::Neither;
-        std::string value = reader_.ReadText(*section_, key, defaultText, observer_ ? &source : nullptr);
-        if (observer_) Report(key, source);
-        return value;
-    }
-    std::int32_t Int(const char* key, std::int32_t defaultValue) {
-        EntryKeySource source = EntryKeySource::Neither;
-        const std::int32_t value = reader_.ReadInt(*section_, key, defaultValue, observer_ ? &source : nullptr);
-        if (observer_) Report(key, source);
-        return value;
-    }
-    bool Bool(const char* key, bool defaultValue) {
-        EntryKeySource source = EntryKeySource::Neither;
-        const bool value = reader_.ReadBool(*section_, key, defaultValue, observer_ ? &source : nullptr);
-        if (observer_) Report(key, source);
-        return value;
+
+    // The key into its field of entry, with the default the options give.
+    void Read(const EntryKey& key, const TPluginOptions& options, TCurrentEntry& entry) {
+        VisitField(key.value, entry, [&](auto& value) {
+            using Value = std::decay_t<decltype(value)>;
+            const Value defaultValue = EntryDefault<Value>(key, options);
+            value = ReadValue(reader_, *section_, key.field, defaultValue);
+            if (observer_) Report(key, defaultValue);
+        });
     }
 
 private:
-    void Report(const char* key, EntryKeySource source) {
-        EntryFieldReading reading;
-        reading.field = key;
-        reading.localizedKey = reader_.LocalizedKey(key);
-        reading.localized = ReadKeyText(file_, *section_, reading.localizedKey);
-        reading.fallbackKey = EntryReader::FallbackKey(key);
-        reading.fallback = ReadKeyText(file_, *section_, reading.fallbackKey);
-        reading.source = source;
-        observer_->EntryFieldRead(file_.Path(), *section_, reading);
+    template <typename Value>
+    void Report(const EntryKey& key, const Value& defaultValue) {
+        ReadBothKeys(key);
+        reading_.source = CreditedKey(Given<Value>(reading_.localized), Given<Value>(reading_.fallback), defaultValue);
+        observer_->EntryFieldRead(file_.Path(), *section_, reading_);
+    }
+
+    // What the two keys of a localized read hold, into reading_.
+    void ReadBothKeys(const EntryKey& key) {
+        reading_.field = key.field;
+        reading_.localizedKey = reader_.LocalizedKey(key.field);
+        reading_.localized = ReadKeyText(file_, *section_, reading_.localizedKey);
+        reading_.fallbackKey = EntryReader::FallbackKey(key.field);
+        reading_.fallback = ReadKeyText(file_, *section_, reading_.fallbackKey);
     }
 
     const IniFile& file_;
     const EntryReader reader_;
     LoadObserver* observer_;
     const std::string* section_ = nullptr;
+    EntryFieldReading reading_;  // the field being told
 };
+
+bool HasRequiredFields(const TCurrentEntry& entry) {
+    for (const EntryKey& key : EntryKeys) {
+        if (!key.required) continue;
+        bool empty = false;
+        VisitField(key.value, entry, [&empty](const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) empty = value.empty();
+        });
+        if (empty) return false;
+    }
+    return true;
+}
 
 void ReadEntries(const IniFile& file, const std::string& languageCode, PluginState& state, LoadObserver* observer) {
     EntryFields fields(file, languageCode, observer);
@@ -95,17 +111,15 @@ void ReadEntries(const IniFile& file, const std::string& languageCode, PluginSta
             continue;
         }
         fields.StartSection(section);
-        entry.Title = fields.Text("TITLE", std::string());
-        entry.Url = fields.Text("URL", std::string());
-        if (entry.Title.empty() || entry.Url.empty()) {
+        // The title and the URL decide whether the section is an entry; the rest is read only then.
+        for (const EntryKey& key : EntryKeys)
+            if (key.required) fields.Read(key, options, entry);
+        if (!HasRequiredFields(entry)) {
             if (observer) observer->SectionPassedOver(file.Path(), section, PassedOver::EmptyTitleOrUrl, entry);
             continue;
         }
-        entry.Encode = fields.Int("ENCODE", options.Encode);
-        entry.Navigator = fields.Bool("NAVIGATOR", options.Navigator);
-        entry.Clipboard = fields.Bool("CLIPBOARD", options.Clipboard);
-        entry.Trim = fields.Bool("TRIM", options.Trim);
-        entry.RegExp = fields.Text("REGEXP", std::string());
+        for (const EntryKey& key : EntryKeys)
+            if (!key.required) fields.Read(key, options, entry);
         state.SearchEntries->push_back(entry.ToRecord(&WholeCharactersWithin));
         ++state.EntryCount;
         if (observer) observer->EntryAdded(file.Path(), section, state.SearchEntries->size() - 1, entry);
@@ -117,7 +131,7 @@ void ReadEntries(const IniFile& file, const std::string& languageCode, PluginSta
 void LoadConfiguration(PluginState& state, const std::string& directory, const std::string& languageCode,
                        LoadObserver* observer) {
     state.SearchEntries.emplace();
-    for (const char* name : kConfigFiles) {
+    for (const char* name : ConfigFileNames) {
         state.IniPath = JoinPath(directory, name, PathSeparator());
         const bool exists = FileExists(state.IniPath);
         if (observer) observer->FileVisited(state.IniPath, exists);

@@ -1,6 +1,8 @@
 // Reading a key's text for an observer of the load.
 #include "config/LoadObserver.h"
 
+#include "config/IniInteger.h"
+
 namespace qs {
 
 KeyText ReadKeyText(const IniFile& file, const std::string& section, const std::string& key) {
@@ -11,6 +13,17 @@ KeyText ReadKeyText(const IniFile& file, const std::string& section, const std::
     if (text != first) return KeyText{true, std::move(text)};
     if (file.ReadText(section, key, second) == second) return KeyText{};
     return KeyText{true, first};
+}
+
+std::optional<std::string> TextGiven(const KeyText& text) {
+    return text.present ? std::optional<std::string>(text.text) : std::nullopt;
+}
+
+std::optional<std::int32_t> IntegerGiven(const KeyText& text) { return ParseIniInteger(text.text); }
+
+std::optional<bool> SwitchGiven(const KeyText& text) {
+    const std::optional<std::int32_t> value = ParseIniInteger(text.text);
+    return value ? std::optional<bool>(*value != 0) : std::nullopt;
 }
 
 }  // namespace qs

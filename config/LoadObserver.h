@@ -3,10 +3,13 @@
 // reads and decisions, never a second reading of the files.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "config/EntryReader.h"
 #include "config/IniFile.h"
+#include "config/Schema.h"
 #include "state/TableStructure.h"
 
 namespace qs {
@@ -20,7 +23,14 @@ struct KeyText {
 // Reads what a key holds, telling an absent key from one written with an empty value.
 KeyText ReadKeyText(const IniFile& file, const std::string& section, const std::string& key);
 
-// One field of a "SEARCH_" section: the two keys the localized read asked and which one won.
+// The value a key gives as the reader reads it, by the type of the value: a text when it is
+// present, a number or switch when it parses; none otherwise.
+std::optional<std::string> TextGiven(const KeyText& text);
+std::optional<std::int32_t> IntegerGiven(const KeyText& text);
+std::optional<bool> SwitchGiven(const KeyText& text);
+
+// One field of a search entry's section: the two keys the localized read asked, and the one
+// that gave the value (CreditedKey).
 struct EntryFieldReading {
     std::string field;         // "TITLE", "URL", "ENCODE", ...
     std::string localizedKey;  // "en_TITLE"
@@ -32,7 +42,7 @@ struct EntryFieldReading {
 
 // Why a section gives no entry.
 enum class PassedOver {
-    NotAnEntrySection,  // its name does not begin with "SEARCH_", exactly so
+    NotAnEntrySection,  // its name does not begin with the entries' prefix, exactly so
     EmptyTitleOrUrl,    // its title or its URL came out empty
 };
 
@@ -43,7 +53,7 @@ public:
     // A configuration file, in the order of reading; one that does not exist is passed over.
     virtual void FileVisited(const std::string& /*path*/, bool /*exists*/) {}
     // One key of the "OPTION" section, in the order the load reads them.
-    virtual void OptionRead(const std::string& /*path*/, const std::string& /*key*/, const KeyText& /*text*/) {}
+    virtual void OptionRead(const std::string& /*path*/, const OptionKey& /*option*/, const KeyText& /*text*/) {}
     // The options in force once a file's "OPTION" section has been read.
     virtual void OptionsRead(const std::string& /*path*/, const TPluginOptions& /*options*/) {}
     // One field of the section being read as a search entry.

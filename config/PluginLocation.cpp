@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "config/Schema.h"
 #include "platform/CaseMapping.h"
 #include "platform/ModulePath.h"
 #include "hostapi/DUnitExternal.h"
@@ -42,7 +43,7 @@ std::string JoinPath(const std::string& directory, const std::string& fileName, 
 
 std::string LanguageCodeFromHost(const char (&written)[3]) {
     std::string code(written, strnlen(written, 2));
-    if (code.empty()) code = "fr";
+    if (code.empty()) code = FallbackLanguage;
     LowerInPlace(code);
     return code;
 }

@@ -1,18 +1,13 @@
-// The toolbar button: the "Button<place>" section of the configuration file named last.
+// The toolbar button: the button section of its place in the configuration file named last.
 #include "shortcut/ToolbarButton.h"
 
 #include <string>
 
 #include "config/IniFile.h"
+#include "config/Schema.h"
 #include "state/PluginBase.h"
 
 namespace qs {
-
-namespace {
-constexpr std::int32_t DefaultPosition = 100;
-constexpr std::int32_t DefaultIconNumber = -1;
-constexpr std::int32_t PlaceWithButtonByDefault = 2;
-}  // namespace
 
 ToolbarButton DescribeToolbarButton(std::int32_t place) {
     // Read afresh at every call: which file IniPath names depends on whether Init or NomPlugin
@@ -21,19 +16,19 @@ ToolbarButton DescribeToolbarButton(std::int32_t place) {
     // An empty path names no file; the profile function would look for one in the system's
     // own folder.
     const bool hasFile = !file.Path().empty();
-    const std::string section = "Button" + std::to_string(place);
-    const auto readBool = [&](const char* key, bool byDefault) {
-        return hasFile ? file.ReadBool(section, key, byDefault) : byDefault;
+    const std::string section = ButtonSectionName(place);
+    const auto readBool = [&](const ButtonKey& key, bool byDefault) {
+        return hasFile ? file.ReadBool(section, key.key, byDefault) : byDefault;
     };
-    const auto readInt = [&](const char* key, std::int32_t byDefault) {
-        return hasFile ? file.ReadInt(section, key, byDefault) : byDefault;
+    const auto readInt = [&](const ButtonKey& key) {
+        return hasFile ? file.ReadInt(section, key.key, key.byDefault) : key.byDefault;
     };
 
     ToolbarButton button;
-    if (!readBool("iLieu", place == PlaceWithButtonByDefault)) return button;
+    if (!readBool(ButtonWanted, ButtonWantedByDefault(place))) return button;
     button.wanted = true;
-    button.position = readInt("iPosition", DefaultPosition);
-    button.iconNumber = readInt("iNumIcone", DefaultIconNumber);
+    button.position = readInt(ButtonPosition);
+    button.iconNumber = readInt(ButtonIcon);
     button.entryCount = State().EntryCount;
     return button;
 }

@@ -118,6 +118,36 @@ TEST(CommonMistakes, ABrokenHeaderIsBlamedAloneForItsKeys) {
             << Describe(report.diagnostics);
 }
 
+// An entry without URL that would only copy is told that it still needs one: whether it would
+// open an address is read as the plug-in reads it, in the language checked, with the option in
+// force as the default.
+TEST(CommonMistakes, ACopyOnlyEntryWithoutUrlIsToldItNeedsOne) {
+    const struct {
+        const char* option;  // the [OPTION] section's lines
+        const char* keys;    // besides fr_TITLE
+        bool told;
+    } cases[] = {
+        {"", "fr_NAVIGATOR=0\n", true},
+        {"NAVIGATOR=0\n", "", true},
+        {"NAVIGATOR=0\n", "fr_NAVIGATOR=1\n", false},
+        {"", "", false},
+        {"", "fr_NAVIGATOR=off\n", false},
+        // Another language's key: the French entry would still open an address.
+        {"", "de_NAVIGATOR=0\n", false},
+    };
+    for (const auto& c : cases) {
+        qs_test::PluginFolder folder;
+        folder.Write("Quickseek.ini", std::string("[OPTION]\n") + c.option + "[SEARCH_COPY]\nfr_TITLE=Copy\n" + c.keys);
+        const CheckReport report = CheckFolder({folder.Path(), {"fr"}, std::nullopt});
+        const std::string context = std::string(c.option) + c.keys;
+        const auto noEntry = std::find_if(report.diagnostics.begin(), report.diagnostics.end(),
+                                          [](const Diagnostic& d) { return d.code == "no-entry"; });
+        ASSERT_NE(noEntry, report.diagnostics.end()) << context << Describe(report.diagnostics);
+        EXPECT_EQ(noEntry->message.find("still needs a URL, such as fr_URL=%1") != std::string::npos, c.told)
+            << context << noEntry->message;
+    }
+}
+
 // A comment after a switch's value is told once, as such, not as a value that is no integer.
 TEST(CommonMistakes, ACommentAfterAValueIsNoOtherProblem) {
     const CheckReport report = CheckFixture("comment-after-value");

@@ -51,9 +51,9 @@ TEST(SampleCheck, TellsWhereEachValueCameFrom) {
     ASSERT_EQ(report.options.size(), 2u);
     // After the personal file: CLIPBOARD and SHORTCUT are its own, the rest from Quickseek.ini.
     const qs::check::OptionsAfterFile& last = report.options[1];
-    EXPECT_EQ(last.clipboard.where.file, "Quickseek_MY.ini");
-    EXPECT_EQ(last.shortcut.where.file, "Quickseek_MY.ini");
-    EXPECT_EQ(last.encode.where.file, "Quickseek.ini");
+    EXPECT_EQ(last.OriginOf(qs::OptionKeyOf(&qs::TPluginOptions::Clipboard)).where.file, "Quickseek_MY.ini");
+    EXPECT_EQ(last.OriginOf(qs::OptionKeyOf(&qs::TPluginOptions::Shortcut)).where.file, "Quickseek_MY.ini");
+    EXPECT_EQ(last.OriginOf(qs::OptionKeyOf(&qs::TPluginOptions::Encode)).where.file, "Quickseek.ini");
     EXPECT_EQ(last.shortcutCode, qs_test::sample::ShortcutCode);
     EXPECT_TRUE(last.values.Clipboard);
     EXPECT_FALSE(report.options[0].values.Clipboard);

@@ -22,8 +22,8 @@ public:
     void FileVisited(const std::string& path, bool exists) override {
         lines.push_back("file " + Name(path) + (exists ? "" : " missing"));
     }
-    void OptionRead(const std::string&, const std::string& key, const qs::KeyText& text) override {
-        if (text.present) lines.push_back("option " + key + "=" + text.text);
+    void OptionRead(const std::string&, const qs::OptionKey& option, const qs::KeyText& text) override {
+        if (text.present) lines.push_back("option " + std::string(option.key) + "=" + text.text);
     }
     void OptionsRead(const std::string& path, const qs::TPluginOptions& options) override {
         lines.push_back("options of " + Name(path) + " encode " + std::to_string(options.Encode));
@@ -84,6 +84,73 @@ TEST(LoadObserver, HearsEveryReadAndDecision) {
         "file Quickseek_MY.ini missing",
     };
     EXPECT_EQ(transcript.lines, expected);
+}
+
+// Keeps what the load told of each field of the first section.
+class FieldRecorder : public qs::LoadObserver {
+public:
+    std::vector<qs::EntryFieldReading> fields;
+    void EntryFieldRead(const std::string&, const std::string&, const qs::EntryFieldReading& reading) override {
+        fields.push_back(reading);
+    }
+    const qs::EntryFieldReading* Field(const std::string& name) const {
+        for (const qs::EntryFieldReading& reading : fields)
+            if (reading.field == name) return &reading;
+        return nullptr;
+    }
+};
+
+// Each value is owed to the key that gave it, also when it equals the default: a key that
+// parses to the default gave the value as much as the option would have.
+TEST(LoadObserver, CreditsTheKeyThatGaveTheValue) {
+    const auto localized = EntryKeySource::Localized, fallback = EntryKeySource::Fallback,
+               neither = EntryKeySource::Neither;
+    const struct {
+        const char* name;
+        const char* language;
+        const char* keys;  // lines of [SEARCH_A] besides its title and URL; [OPTION] has ENCODE=2
+        const char* field;
+        std::string value;
+        EntryKeySource source;
+    } cases[] = {
+        {"localized equal to the default", "en", "en_ENCODE=2\n", "ENCODE", "2", localized},
+        {"fallback equal to the default", "en", "fr_ENCODE=2\n", "ENCODE", "2", fallback},
+        {"both equal to the default", "en", "en_ENCODE=2\nfr_ENCODE=2\n", "ENCODE", "2", localized},
+        {"neither key", "en", "", "ENCODE", "2", neither},
+        {"localized unparsable, fallback equal", "en", "en_ENCODE=two\nfr_ENCODE=2\n", "ENCODE", "2", fallback},
+        {"localized equal, fallback unparsable", "en", "en_ENCODE=2\nfr_ENCODE=two\n", "ENCODE", "2", localized},
+        {"both unparsable", "en", "en_ENCODE=two\nfr_ENCODE=$\n", "ENCODE", "2", neither},
+        {"localized equal, fallback other", "en", "en_ENCODE=2\nfr_ENCODE=0\n", "ENCODE", "0", fallback},
+        {"localized other", "en", "en_ENCODE=1\nfr_ENCODE=0\n", "ENCODE", "1", localized},
+        {"the French language's own key", "fr", "fr_ENCODE=2\n", "ENCODE", "2", localized},
+        // A switch compares as a switch: 5 is on, as the option is.
+        {"switch on as the option", "en", "en_NAVIGATOR=5\n", "NAVIGATOR", "1", localized},
+        {"switch on, fallback off", "en", "en_NAVIGATOR=5\nfr_NAVIGATOR=0\n", "NAVIGATOR", "0", fallback},
+        {"switch unparsable", "en", "en_NAVIGATOR=yes\n", "NAVIGATOR", "1", neither},
+        // A text is given when written, empty or not.
+        {"text written empty", "en", "en_REGEXP=\n", "REGEXP", "", localized},
+        {"text empty, fallback written", "en", "en_REGEXP=\nfr_REGEXP=x\n", "REGEXP", "x", fallback},
+        {"text fallback written empty", "en", "fr_REGEXP=\n", "REGEXP", "", fallback},
+        {"text absent", "en", "", "REGEXP", "", neither},
+    };
+    for (const auto& c : cases) {
+        qs_test::PluginFolder folder(false);
+        folder.Write("Quickseek.ini",
+                     std::string("[OPTION]\nENCODE=2\n[SEARCH_A]\nfr_TITLE=A\nfr_URL=u%1\n") + c.keys);
+        FieldRecorder recorder;
+        qs::PluginState state;
+        qs::LoadConfiguration(state, folder.Path(), c.language, &recorder);
+        ASSERT_EQ(state.EntryCount, 1) << c.name;
+        const qs::TCurrentEntry& entry = state.CurrentEntry;
+        const std::string field = c.field;
+        const std::string value = field == "ENCODE"      ? std::to_string(entry.Encode)
+                                  : field == "NAVIGATOR" ? std::to_string(entry.Navigator)
+                                                         : entry.RegExp;
+        EXPECT_EQ(value, c.value) << c.name;
+        const qs::EntryFieldReading* reading = recorder.Field(field);
+        ASSERT_NE(reading, nullptr) << c.name;
+        EXPECT_EQ(reading->source, c.source) << c.name;
+    }
 }
 
 TEST(LoadObserver, TellsAnEmptyValueFromAnAbsentKey) {

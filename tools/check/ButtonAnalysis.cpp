@@ -6,13 +6,12 @@
 #include "config/IniFile.h"
 #include "config/IniInteger.h"
 #include "config/LoadObserver.h"
+#include "config/Schema.h"
 #include "tools/check/SectionRules.h"
 
 namespace qs::check {
 
 namespace {
-
-const char* const ButtonKeyNames[] = {"iLieu", "iPosition", "iNumIcone"};
 
 std::string Describe(const KeyText& text) { return text.present ? "written " + Quoted(text.text) : "absent"; }
 
@@ -30,7 +29,8 @@ std::vector<ButtonSection> AnalyzeButtons(const CheckContext& context, Findings&
     std::vector<ButtonSection> buttons;
     for (const std::string& name : names) {
         ButtonSection button{name, {}};
-        for (const char* key : ButtonKeyNames) {
+        for (const qs::ButtonKey& row : ButtonKeys) {
+            const char* const key = row.key;
             KeyText texts[2];
             for (std::size_t i = 0; i < context.files.size() && i < 2; ++i) {
                 const FileContext& file = context.files[i];
@@ -39,7 +39,7 @@ std::vector<ButtonSection> AnalyzeButtons(const CheckContext& context, Findings&
                 if (!texts[i].present) continue;
                 const Location where = file.Where(name, key);
                 button.keys.push_back(ButtonKey{file.name, key, texts[i].text, where.line});
-                if (!ParseIniInteger(texts[i].text)) {
+                if (row.kind != ValueKind::Text && !ParseIniInteger(texts[i].text)) {
                     findings.Add(Severity::Warning, "value-not-integer", where,
                                  std::string(key) + "=" + texts[i].text + " is not an integer, so the default applies");
                 }

@@ -4,16 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "config/Schema.h"
 #include "tools/check/CheckReport.h"
 #include "tools/check/IniScan.h"
 
 namespace qs::check {
 
-constexpr const char* MainFileName = "Quickseek.ini";
-constexpr const char* PersonalFileName = "Quickseek_MY.ini";
-
 struct FileContext {
-    std::string name;  // "Quickseek.ini"
+    std::string name;  // one of ConfigFileNames
     std::string path;  // UTF-8: the file the plug-in's reader reads (its copy, see ReadingCopies)
     bool exists = false;
     ScannedFile scan;
@@ -26,7 +24,7 @@ struct FileContext {
 
 struct CheckContext {
     std::string folder;  // UTF-8: the folder the plug-in's load reads
-    std::vector<FileContext> files;  // Quickseek.ini, then Quickseek_MY.ini
+    std::vector<FileContext> files;  // one per name of ConfigFileNames, in its order
     std::vector<std::string> languages;
 
     // The file of that path or name; null when it is neither of the two.

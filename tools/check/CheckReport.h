@@ -5,12 +5,14 @@
 // message are UTF-8, as paths are carried everywhere. The writers convert each text once,
 // by its kind.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "config/Schema.h"
 #include "state/TableStructure.h"
 
 namespace qs::check {
@@ -67,13 +69,17 @@ struct LibraryFile {
     std::string version;  // from its version record ("1.0.0.0"), read on Windows; empty: not known
 };
 
-// The seven options as they stand after one file, each with its origin.
+// The options as they stand after one file, each with its origin.
 struct OptionsAfterFile {
     std::string file;
     TPluginOptions values;
-    Origin encode, navigator, clipboard, trim, ctrlMenu, beep, shortcut;
+    std::array<Origin, OptionKeyCount> origins;  // one per row of OptionKeys, in its order
     std::uint16_t shortcutCode = 0;  // what the shortcut text parses to
     std::string shortcutKeys;        // that code written out again, as this system names its keys
+
+    // The origin of the option of that row of OptionKeys.
+    const Origin& OriginOf(const OptionKey& option) const { return origins[&option - OptionKeys]; }
+    Origin& OriginOf(const OptionKey& option) { return origins[&option - OptionKeys]; }
 };
 
 struct EntryReport {

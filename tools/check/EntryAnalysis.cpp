@@ -4,8 +4,9 @@
 
 #include <map>
 
-#include "config/IniFile.h"
+#include "config/EntryReader.h"
 #include "config/IniInteger.h"
+#include "config/Schema.h"
 #include "search/SearchRun.h"
 #include "tools/check/OptionsAnalysis.h"
 #include "tools/check/PatternCheck.h"
@@ -20,7 +21,13 @@ namespace {
 
 const char* const Placeholder = "%1";
 
-bool IsTextField(const std::string& field) { return field == "TITLE" || field == "URL" || field == "REGEXP"; }
+constexpr const EntryKey& TitleRow = EntryKeyOf(&TCurrentEntry::Title);
+constexpr const EntryKey& UrlRow = EntryKeyOf(&TCurrentEntry::Url);
+constexpr const EntryKey& EncodeRow = EntryKeyOf(&TCurrentEntry::Encode);
+constexpr const EntryKey& PatternRow = EntryKeyOf(&TCurrentEntry::RegExp);
+
+// The row of a field the load read.
+const EntryKey& RowOf(const EntryFieldReading& reading) { return *FindEntryKey(reading.field); }
 
 std::string KeyState(const KeyText& text) { return text.present ? "empty" : "absent"; }
 
@@ -46,39 +53,40 @@ public:
         return file_.Where(recorded_.section, fromFallback ? reading.fallbackKey : reading.localizedKey);
     }
 
-    Origin FieldOrigin(const std::string& field) const {
-        const EntryFieldReading* reading = recorded_.Field(field);
+    Origin FieldOrigin(const EntryKey& key) const {
+        const EntryFieldReading* reading = recorded_.Field(key.field);
         if (reading == nullptr) return Origin{Origin::Empty, {}};
         switch (reading->source) {
         case EntryKeySource::Localized: return Origin{Origin::Key, KeyWhere(*reading)};
         case EntryKeySource::Fallback: return Origin{Origin::FallbackKey, KeyWhere(*reading)};
         case EntryKeySource::Neither: break;
         }
-        if (IsTextField(field) || options_ == nullptr) return Origin{Origin::Empty, {}};
-        const Origin& option = OptionOrigin(*options_, field);
+        if (key.byDefault.IsNone() || options_ == nullptr) return Origin{Origin::Empty, {}};
+        const Origin& option = options_->OriginOf(OptionKeyOf(key.byDefault));
         return Origin{Origin::Option, option.kind == Origin::BuiltIn ? Location{} : option.where};
     }
 
     // Keys that do not parse, and keys whose value lets the French key decide.
     void CheckKeys() {
         for (const EntryFieldReading& reading : recorded_.fields) {
+            const EntryKey& key = RowOf(reading);
             const bool separateFallback = reading.localizedKey != reading.fallbackKey;
-            if (!IsTextField(reading.field)) {
-                const char* const switchNote = reading.field == "ENCODE" ? "" : " (a switch is written 1 or 0)";
+            if (key.kind != ValueKind::Text) {
+                const char* const switchNote = key.kind == ValueKind::Switch ? " (a switch is written 1 or 0)" : "";
                 const bool localizedParses = ParseIniInteger(reading.localized.text).has_value();
                 if (reading.localized.present && !localizedParses && !HasComment(reading.localized)) {
                     Warn("value-not-integer", file_.Where(recorded_.section, reading.localizedKey),
                          reading.localizedKey + "=" + reading.localized.text + " is not an integer" + switchNote +
                              ", so " + (separateFallback ? reading.fallbackKey + " or " : std::string()) +
                              "the option " + reading.field + " decides" +
-                             WordFix(reading.localizedKey, reading.localized.text));
+                             WordFix(key, reading.localizedKey, reading.localized.text));
                 }
                 if (separateFallback && reading.source != EntryKeySource::Localized && reading.fallback.present &&
                     !ParseIniInteger(reading.fallback.text) && !HasComment(reading.fallback)) {
                     Warn("value-not-integer", file_.Where(recorded_.section, reading.fallbackKey),
                          reading.fallbackKey + "=" + reading.fallback.text + " is not an integer" + switchNote +
                              ", so the option " + reading.field + " decides" +
-                             WordFix(reading.fallbackKey, reading.fallback.text));
+                             WordFix(key, reading.fallbackKey, reading.fallback.text));
                 }
                 if (separateFallback && reading.source == EntryKeySource::Fallback && reading.localized.present &&
                     localizedParses) {
@@ -97,23 +105,23 @@ public:
 
     void CheckTexts(const TSearchEntry& stored) {
         const TCurrentEntry& read = recorded_.entry;
-        const Location title = WhereField("TITLE"), url = WhereField("URL"), pattern = WhereField("REGEXP");
-        if (read.Title.size() > TitleCapacity) {
+        const Location title = WhereField(TitleRow), url = WhereField(UrlRow), pattern = WhereField(PatternRow);
+        if (read.Title.size() > TitleRow.capacity) {
             Warn("title-cut", title,
                  "the title has " + std::to_string(read.Title.size()) + " characters; the menu shows its first " +
-                     std::to_string(TitleCapacity) + ": " + Quoted(stored.Title.Str()));
+                     std::to_string(TitleRow.capacity) + ": " + Quoted(stored.Title.Str()));
         }
         const bool urlHasPlaceholder = read.Url.find(Placeholder) != std::string::npos;
         const bool storedHasPlaceholder = stored.Url.Str().find(Placeholder) != std::string::npos;
         if (urlHasPlaceholder && !storedHasPlaceholder) {
             Error("url-lost-placeholder", url,
                   "the URL has " + std::to_string(read.Url.size()) + " characters and is cut to its first " +
-                      std::to_string(UrlCapacity) + ", which cuts off its \"%1\": the selection never reaches the "
+                      std::to_string(UrlRow.capacity) + ", which cuts off its \"%1\": the selection never reaches the "
                       "address");
-        } else if (read.Url.size() > UrlCapacity) {
+        } else if (read.Url.size() > UrlRow.capacity) {
             Warn("url-cut", url,
                  "the URL has " + std::to_string(read.Url.size()) + " characters; only its first " +
-                     std::to_string(UrlCapacity) + " are used");
+                     std::to_string(UrlRow.capacity) + " are used");
         }
         if (!urlHasPlaceholder && read.Navigator) {
             Warn("url-without-placeholder", url,
@@ -121,10 +129,10 @@ public:
                  "same address");
         }
         CheckPlaceholders(url);
-        if (read.RegExp.size() > RegExpCapacity) {
+        if (read.RegExp.size() > PatternRow.capacity) {
             Warn("pattern-cut", pattern,
                  "the pattern has " + std::to_string(read.RegExp.size()) + " characters; only its first " +
-                     std::to_string(RegExpCapacity) + " are used: " + Quoted(stored.RegExp.Str()));
+                     std::to_string(PatternRow.capacity) + " are used: " + Quoted(stored.RegExp.Str()));
         }
         for (const PatternProblem& problem : FindPatternProblems(stored.RegExp.Str())) {
             Diagnostic diagnostic;
@@ -159,20 +167,22 @@ public:
     }
 
     void CheckEncode() {
-        const EntryFieldReading* reading = recorded_.Field("ENCODE");
+        const EntryFieldReading* reading = recorded_.Field(EncodeRow.field);
         const std::int32_t encode = recorded_.entry.Encode;
         if (reading == nullptr || reading->source == EntryKeySource::Neither) return;  // the option's own warning
         if (encode < EncodeNone || encode > EncodeUtf8Url) {
+            const bool fromFallback = reading->source == EntryKeySource::Fallback;
             Warn("encode-out-of-range", KeyWhere(*reading),
-                 "ENCODE " + std::to_string(encode) + " is none of 0, 1 and 2: it acts as 0, no encoding at all");
+                 EncodeOutOfRange(fromFallback ? reading->fallbackKey : reading->localizedKey,
+                                  (fromFallback ? reading->fallback : reading->localized).text));
         }
     }
 
 private:
     static bool HasComment(const KeyText& text) { return TrailingCommentAt(text.text) != std::string::npos; }
 
-    static std::string WordFix(const std::string& key, const std::string& text) {
-        const std::optional<int> meant = IntegerForWord(key, text);
+    static std::string WordFix(const EntryKey& row, const std::string& key, const std::string& text) {
+        const std::optional<int> meant = IntegerForWord(UseOf(row), text);
         return meant ? "; write " + key + "=" + std::to_string(*meant) : std::string();
     }
 
@@ -191,8 +201,8 @@ private:
 
     // The key to write an entry's encoding with: the one that gave it, or the French key.
     std::string EncodeKey() const {
-        const EntryFieldReading* reading = recorded_.Field("ENCODE");
-        if (reading == nullptr) return "fr_ENCODE";
+        const EntryFieldReading* reading = recorded_.Field(EncodeRow.field);
+        if (reading == nullptr) return EntryReader::FallbackKey(EncodeRow.field);
         return reading->source == EntryKeySource::Localized ? reading->localizedKey : reading->fallbackKey;
     }
 
@@ -209,7 +219,7 @@ private:
         CopyToCurrentEntry(stored, current);
         const std::size_t question = address.find('?');
         const bool inQuery = question != std::string::npos && question < placeholder;
-        const EntryFieldReading* reading = recorded_.Field("ENCODE");
+        const EntryFieldReading* reading = recorded_.Field(EncodeRow.field);
         const Location where = reading && reading->source != EntryKeySource::Neither ? KeyWhere(*reading) : url;
         // Only selections the entry's pattern lets through matter.
         const auto passes = [&](const std::string& selection) { return PlanSearch(current, selection).accepted; };
@@ -229,8 +239,8 @@ private:
         }
     }
 
-    Location WhereField(const std::string& field) const {
-        const EntryFieldReading* reading = recorded_.Field(field);
+    Location WhereField(const EntryKey& key) const {
+        const EntryFieldReading* reading = recorded_.Field(key.field);
         return reading ? KeyWhere(*reading) : file_.Where(recorded_.section);
     }
 
@@ -265,24 +275,20 @@ private:
     Findings& findings_;
 };
 
-const OptionsAfterFile* OptionsAfter(const std::vector<OptionsAfterFile>& options, const std::string& file) {
-    for (const OptionsAfterFile& after : options)
-        if (after.file == file) return &after;
-    return nullptr;
-}
-
 SectionOutcome PassedOverOutcome(const RecordedSection& recorded, const FileContext& file) {
     SectionOutcome outcome;
     std::string reason;
-    for (const char* field : {"TITLE", "URL"}) {
-        const EntryFieldReading* reading = recorded.Field(field);
-        if (reading == nullptr) continue;
-        const bool empty = std::string(field) == "TITLE" ? recorded.entry.Title.empty() : recorded.entry.Url.empty();
-        if (!empty) continue;
-        if (std::string(field) == "URL") outcome.noUrl = true;
+    const struct {
+        const EntryKey& key;
+        const std::string& value;
+        const char* name;
+    } required[] = {{TitleRow, recorded.entry.Title, "title"}, {UrlRow, recorded.entry.Url, "URL"}};
+    for (const auto& field : required) {
+        const EntryFieldReading* reading = recorded.Field(field.key.field);
+        if (reading == nullptr || !field.value.empty()) continue;
+        if (&field.key == &UrlRow) outcome.noUrl = true;
         outcome.missingKeys.push_back(reading->fallbackKey);
-        reason += (reason.empty() ? "no " : " and no ") + std::string(field == std::string("URL") ? "URL" : "title") +
-                  " (" + WhyEmpty(*reading) + ")";
+        reason += (reason.empty() ? "no " : " and no ") + std::string(field.name) + " (" + WhyEmpty(*reading) + ")";
         if (outcome.missing.file.empty()) outcome.missing = file.Where(recorded.section, reading->fallbackKey);
     }
     outcome.reason = reason;
@@ -320,13 +326,13 @@ EntryAnalysis AnalyzeEntries(const LoadRecord& record, const PluginState& state,
         entry.section = file->Where(recorded.section);
         entry.stored = state.SearchEntries->at(recorded.position);
         entry.read = recorded.entry;
-        entry.title = checker.FieldOrigin("TITLE");
-        entry.url = checker.FieldOrigin("URL");
-        entry.encode = checker.FieldOrigin("ENCODE");
-        entry.navigator = checker.FieldOrigin("NAVIGATOR");
-        entry.clipboard = checker.FieldOrigin("CLIPBOARD");
-        entry.trim = checker.FieldOrigin("TRIM");
-        entry.pattern = checker.FieldOrigin("REGEXP");
+        entry.title = checker.FieldOrigin(TitleRow);
+        entry.url = checker.FieldOrigin(UrlRow);
+        entry.encode = checker.FieldOrigin(EncodeRow);
+        entry.navigator = checker.FieldOrigin(EntryKeyOf(&TCurrentEntry::Navigator));
+        entry.clipboard = checker.FieldOrigin(EntryKeyOf(&TCurrentEntry::Clipboard));
+        entry.trim = checker.FieldOrigin(EntryKeyOf(&TCurrentEntry::Trim));
+        entry.pattern = checker.FieldOrigin(PatternRow);
         checker.CheckKeys();
         checker.CheckTexts(entry.stored);
         checker.CheckEncode();

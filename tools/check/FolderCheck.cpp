@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <map>
 
+#include "config/EntryReader.h"
 #include "config/IniFile.h"
-#include "config/IniInteger.h"
 #include "config/LoadObserver.h"
 #include "config/Load.h"
 #include "config/PluginLocation.h"
-#include "identity/BuiltInName.h"
+#include "config/Schema.h"
+#include "identity/PluginName.h"
 #include "state/PluginBase.h"
 #include "tools/check/ButtonAnalysis.h"
 #include "tools/check/CheckContext.h"
@@ -43,24 +44,20 @@ std::vector<std::string> Languages(const CheckRequest& request, const CheckConte
     return languages;
 }
 
-// The display name the host gets in a language: the language's own key in "DESCRIPTION" of
-// Quickseek.ini, or the built-in name. There is no fallback.
+// The display name the host gets in a language, by the plug-in's own rule, and the key that
+// gave it.
 void FindDisplayName(const CheckContext& context, LanguageReport& report, Findings& findings) {
     const FileContext& main = context.files[0];
-    report.displayName = UnscrambleName(BuiltInName);
+    const PluginNameReading reading = ReadPluginName(main.path, [&report] { return report.code; });
+    report.displayName = reading.name;
     report.displayNameOrigin = Origin{Origin::BuiltIn, {}};
-    if (!main.exists) return;
-    const std::string key = report.code + "_NAME";
-    const KeyText text = ReadKeyText(IniFile(main.path), "DESCRIPTION", key);
-    if (!text.present) return;
-    report.displayNameOrigin = Origin{Origin::Key, main.Where("DESCRIPTION", key)};
-    if (!text.text.empty()) {
-        report.displayName = text.text;
-        return;
-    }
+    if (reading.key.empty() || !ReadKeyText(IniFile(main.path), DescriptionSection, reading.key).present) return;
+    report.displayNameOrigin = Origin{Origin::Key, main.Where(DescriptionSection, reading.key)};
+    if (!reading.name.empty()) return;
     report.displayName.reset();
     findings.Add(Severity::Warning, "empty-display-name", report.displayNameOrigin.where,
-                 key + " is empty: the host gets no name for the plug-in in language " + report.code, {report.code});
+                 reading.key + " is empty: the host gets no name for the plug-in in language " + report.code,
+                 {report.code});
 }
 
 // "fr_TITLE and fr_URL".
@@ -70,19 +67,20 @@ std::string JoinKeys(const std::vector<std::string>& keys) {
     return text;
 }
 
-// Whether the entry of the section would not open an address: its NAVIGATOR key, or else the
-// option, is off. Read through the plug-in's own reader.
-bool NavigatorOff(const ScannedSection& section, const FileContext& file) {
-    for (const ScannedKey& key : section.keys) {
-        const std::size_t underscore = key.name.find('_');
-        if (underscore == std::string::npos || !SameName(key.name.substr(underscore + 1), "NAVIGATOR")) continue;
-        const KeyText text = ReadKeyText(IniFile(file.path), section.name, key.name);
-        if (const std::optional<std::int32_t> value = ParseIniInteger(text.text)) return *value == 0;
-    }
-    return false;
+constexpr const EntryKey& NavigatorRow = EntryKeyOf(&TCurrentEntry::Navigator);
+
+// Whether the entry of the section would not open an address in the language: its key, or
+// else the option as it stands after the file, is off. Read through the plug-in's own entry
+// reader, as the load would read it if the section gave an entry.
+bool NavigatorOff(const std::string& section, const FileContext& file, const std::string& language,
+                  const std::vector<OptionsAfterFile>& options) {
+    const OptionsAfterFile* after = OptionsAfter(options, file.name);
+    const bool byDefault = EntryDefault<bool>(NavigatorRow, after ? after->values : TPluginOptions());
+    const IniFile ini(file.path);
+    return !EntryReader(ini, language).ReadBool(section, NavigatorRow.field, byDefault);
 }
 
-// A "SEARCH_" section that gives no entry: an error when it gives none in any language.
+// A search entry's section that gives no entry: an error when it gives none in any language.
 void ReportPassedSections(const std::vector<SectionOutcome>& outcomes, const CheckContext& context,
                           CheckReport& report, Findings& findings) {
     std::map<std::pair<std::string, std::size_t>, std::vector<const SectionOutcome*>> bySection;
@@ -103,18 +101,21 @@ void ReportPassedSections(const std::vector<SectionOutcome>& outcomes, const Che
         if (refused.size() == all.size()) {
             // The French keys serve every language: their account says what to write.
             const auto french = std::find_if(refused.begin(), refused.end(),
-                                             [](const SectionOutcome* outcome) { return outcome->language == "fr"; });
+                                             [](const SectionOutcome* outcome) { return outcome->language == FallbackLanguage; });
             const SectionOutcome& shown = **(french != refused.end() ? french : refused.begin());
             std::string reason = shown.reason;
             if (all.size() > 1) reason += ", in any language checked";
             // Keys without a language prefix are the likeliest cause.
             const ScannedSection* scanned = file->scan.Find(refused.front()->section);
             std::string bare;
-            for (const char* key : {"TITLE", "URL"})
-                if (scanned && scanned->Find(key)) bare += (bare.empty() ? "" : " and ") + std::string(key);
+            for (const EntryKey& key : EntryKeys)
+                if (key.required && scanned && scanned->Find(key.field))
+                    bare += (bare.empty() ? "" : " and ") + std::string(key.field);
             if (!bare.empty()) reason = "its " + bare + " keys have no language prefix, so they are never read; " + reason;
-            if (shown.noUrl && scanned && NavigatorOff(*scanned, *file))
-                reason += "; an entry that only copies (NAVIGATOR off) still needs a URL, such as fr_URL=%1";
+            if (shown.noUrl && NavigatorOff(shown.section, *file, shown.language, report.options))
+                reason += std::string("; an entry that only copies (") + NavigatorRow.field +
+                          " off) still needs a URL, such as " +
+                          EntryReader::FallbackKey(EntryKeyOf(&TCurrentEntry::Url).field) + "=%1";
             report.passedSections.push_back(PassedSection{section, reason, {}});
             findings.Add(Severity::Error, "no-entry", shown.missing,
                          "[" + section.section + "] gives no entry: " + reason);
@@ -127,7 +128,7 @@ void ReportPassedSections(const std::vector<SectionOutcome>& outcomes, const Che
             std::string reason = outcome->reason;
             // The French keys are the fallback of every language: without them, only the
             // languages with keys of their own get the item.
-            if (outcome->language == "fr")
+            if (outcome->language == FallbackLanguage)
                 reason += "; every language without keys of its own gets no item either, only " +
                           JoinLanguages(giving) + " does: write " + JoinKeys(outcome->missingKeys) +
                           ", which serve every language without keys of its own";
@@ -143,13 +144,12 @@ void ReportPassedSections(const std::vector<SectionOutcome>& outcomes, const Che
 // library, first.
 void SortByPlace(std::vector<Diagnostic>& diagnostics, const std::string& library) {
     const auto fileOrder = [&library](const std::string& file) {
-        if (file.empty() || file == library) return 0;
-        if (file == MainFileName) return 1;
-        if (file == PersonalFileName) return 2;
-        return 3;
+        if (file.empty() || file == library) return std::size_t(0);
+        const auto named = std::find(std::begin(ConfigFileNames), std::end(ConfigFileNames), file);
+        return std::size_t(1) + (named - std::begin(ConfigFileNames));
     };
     std::stable_sort(diagnostics.begin(), diagnostics.end(), [&](const Diagnostic& a, const Diagnostic& b) {
-        const int fileA = fileOrder(a.where.file), fileB = fileOrder(b.where.file);
+        const std::size_t fileA = fileOrder(a.where.file), fileB = fileOrder(b.where.file);
         if (fileA != fileB) return fileA < fileB;
         return a.where.line < b.where.line;
     });
@@ -209,10 +209,12 @@ void Check(const CheckRequest& request, CheckContext& context, CheckReport& repo
                                      [](const LanguageReport& language) { return language.entries.empty(); });
     if (noEntry) {
         findings.Add(Severity::Warning, "no-search-entry",
-                     Location{context.files[0].exists ? MainFileName : PersonalFileName, "", "", 0},
+                     Location{context.files[0].exists ? MainConfigFile : PersonalConfigFile, "", "", 0},
                      "the configuration gives no search entry in any language checked: the plug-in's menu stays empty "
-                     "and its shortcut does nothing; add a section such as [SEARCH_WEB] with fr_TITLE=Web and "
-                     "fr_URL=https://duckduckgo.com/?q=%1");
+                     "and its shortcut does nothing; add a section such as [" + std::string(EntrySectionPrefix) +
+                         "WEB] with " + EntryReader::FallbackKey(EntryKeyOf(&TCurrentEntry::Title).field) + "=Web and " +
+                         EntryReader::FallbackKey(EntryKeyOf(&TCurrentEntry::Url).field) +
+                         "=https://duckduckgo.com/?q=%1");
     }
     report.diagnostics = MergeLanguages(findings.Take(), context.languages);
     SortByPlace(report.diagnostics, report.library.name);

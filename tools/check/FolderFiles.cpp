@@ -106,13 +106,13 @@ bool OpenFolder(const std::string& folderPath, CheckContext& context, CheckRepor
         return false;
     }
     if (!std::filesystem::is_directory(folder, error)) {
-        report.fatal = folderPath + " is no folder: give the folder that holds Quickseek.ini";
+        report.fatal = folderPath + " is no folder: give the folder that holds " + MainConfigFile;
         return false;
     }
     context.folder = folderPath;
     std::vector<LookAlike> found;
     std::string unreadable;
-    for (const char* name : {MainFileName, PersonalFileName}) {
+    for (const char* name : ConfigFileNames) {
         FileContext file;
         file.name = name;
         file.path = JoinPath(folderPath, name, PathSeparator());
@@ -130,7 +130,7 @@ bool OpenFolder(const std::string& folderPath, CheckContext& context, CheckRepor
     }
     const bool any = context.files[0].exists || context.files[1].exists;
     if (!any) {
-        report.fatal = "neither Quickseek.ini nor Quickseek_MY.ini in " + folderPath;
+        report.fatal = std::string("neither ") + MainConfigFile + " nor " + PersonalConfigFile + " in " + folderPath;
         if (!unreadable.empty()) report.fatal += ": the folder cannot be read (" + unreadable + ")";
         else if (!found.empty()) report.fatal += "; found instead: " + JoinFound(found);
         return false;
@@ -152,8 +152,9 @@ void CheckLibrary(const std::string& folder, CheckReport& report, Findings& find
     report.library = FindLibrary(folder);
     if (report.library.exists) return;
     findings.Add(Severity::Warning, "library-missing", Location{report.library.name, "", "", 0},
-                 "the plug-in is not in this folder, and it reads Quickseek.ini and Quickseek_MY.ini only from the "
-                 "folder it is loaded from: copy Quickseek.dll into this folder (Tidewire's plug-in folder)");
+                 std::string("the plug-in is not in this folder, and it reads ") + MainConfigFile + " and " +
+                     PersonalConfigFile + " only from the folder it is loaded from: copy Quickseek.dll into this "
+                     "folder (Tidewire's plug-in folder)");
 }
 
 void CheckEncodings(const CheckContext& context, Findings& findings) {

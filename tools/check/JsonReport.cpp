@@ -1,5 +1,6 @@
 // The report for tools: one JSON object with the same content as the text.
 #include <sstream>
+#include <type_traits>
 
 #include "platform/CodePage.h"
 #include "text/Hex.h"
@@ -76,16 +77,23 @@ std::string Field(const std::string& value, const Origin& origin) {
     return "{\"value\":" + value + ",\"origin\":" + OriginJson(origin) + "}";
 }
 
+// An option's value as JSON: a number, a boolean or a string.
+std::string OptionValueJson(const OptionKey& option, const TPluginOptions& values) {
+    std::string json;
+    VisitField(option.field, values, [&json](const auto& value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, bool>) json = Json::Bool(value);
+        else if constexpr (std::is_same_v<Value, std::int32_t>) json = std::to_string(value);
+        else json = Json::String(value);
+    });
+    return json;
+}
+
 std::string OptionsJson(const OptionsAfterFile& after) {
-    const TPluginOptions& v = after.values;
-    return "{\"after\":" + Json::Utf8(after.file) + ",\"ENCODE\":" + Field(std::to_string(v.Encode), after.encode) +
-           ",\"NAVIGATOR\":" + Field(Json::Bool(v.Navigator), after.navigator) +
-           ",\"CLIPBOARD\":" + Field(Json::Bool(v.Clipboard), after.clipboard) +
-           ",\"TRIM\":" + Field(Json::Bool(v.Trim), after.trim) +
-           ",\"CTRLMENU\":" + Field(Json::Bool(v.CtrlMenu), after.ctrlMenu) +
-           ",\"BEEP\":" + Field(Json::Bool(v.BeepOnFailure), after.beep) +
-           ",\"SHORTCUT\":" + Field(Json::String(v.Shortcut), after.shortcut) +
-           ",\"shortcut_code\":" + std::to_string(after.shortcutCode) +
+    std::string out = "{\"after\":" + Json::Utf8(after.file);
+    for (const OptionKey& option : OptionKeys)
+        out += "," + Json::String(option.key) + ":" + Field(OptionValueJson(option, after.values), after.OriginOf(option));
+    return out + ",\"shortcut_code\":" + std::to_string(after.shortcutCode) +
            ",\"shortcut_keys\":" + Json::String(after.shortcutKeys) + "}";
 }
 

@@ -17,12 +17,12 @@ public:
         file.exists = exists;
         record_.files.push_back(std::move(file));
     }
-    void OptionRead(const std::string&, const std::string& key, const KeyText& text) override {
-        record_.files.back().optionKeys.push_back(RecordedOptionKey{key, text});
+    void OptionRead(const std::string&, const OptionKey& option, const KeyText& text) override {
+        record_.files.back().optionKeys.push_back(RecordedOptionKey{&option, text});
     }
     void OptionsRead(const std::string&, const TPluginOptions& options) override { record_.files.back().after = options; }
-    // A "SEARCH_" section begins with its first field and ends when it gives an entry or is
-    // passed over.
+    // A search entry's section begins with its first field and ends when it gives an entry or
+    // is passed over.
     void EntryFieldRead(const std::string& path, const std::string& section, const EntryFieldReading& reading) override {
         if (!sectionOpen_) {
             record_.entrySections.push_back(RecordedSection{path, section, {}, {}, false, 0});

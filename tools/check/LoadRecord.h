@@ -10,7 +10,7 @@
 namespace qs::check {
 
 struct RecordedOptionKey {
-    std::string key;
+    const OptionKey* option = nullptr;  // a row of OptionKeys
     KeyText text;
 };
 
@@ -18,7 +18,7 @@ struct RecordedFile {
     std::string path;
     bool exists = false;
     std::vector<RecordedOptionKey> optionKeys;  // in the order the load reads them
-    TPluginOptions after;                       // the options once its "OPTION" section is read
+    TPluginOptions after;                       // the options once its option section is read
     std::vector<std::string> listedSections;    // the section names the load was given, in order
 };
 
@@ -37,7 +37,7 @@ struct RecordedSection {
 struct LoadRecord {
     std::string language;
     std::vector<RecordedFile> files;
-    std::vector<RecordedSection> entrySections;  // every "SEARCH_" section, in reading order
+    std::vector<RecordedSection> entrySections;  // every search entry's section, in reading order
 };
 
 // Runs the plug-in's load over the folder in the language, into state, and records it.

@@ -2,7 +2,10 @@
 // not parse, in which case the value held before stays without a word from the plug-in.
 #include "tools/check/OptionsAnalysis.h"
 
+#include <type_traits>
+
 #include "config/IniInteger.h"
+#include "config/Schema.h"
 #include "shortcut/MyShortcut.h"
 #include "tools/check/SectionRules.h"
 #include "tools/check/Suggestions.h"
@@ -12,88 +15,87 @@ namespace qs::check {
 
 namespace {
 
-const char* const OptionSection = "OPTION";
+const OptionKey& ShortcutOption = OptionKeyOf(&TPluginOptions::Shortcut);
 
-Origin OptionsAfterFile::*OriginMember(const std::string& key) {
-    if (key == "ENCODE") return &OptionsAfterFile::encode;
-    if (key == "NAVIGATOR") return &OptionsAfterFile::navigator;
-    if (key == "CLIPBOARD") return &OptionsAfterFile::clipboard;
-    if (key == "TRIM") return &OptionsAfterFile::trim;
-    if (key == "CTRLMENU") return &OptionsAfterFile::ctrlMenu;
-    if (key == "BEEP") return &OptionsAfterFile::beep;
-    return &OptionsAfterFile::shortcut;
+// An option's value in words.
+std::string ValueInWords(const OptionKey& option, const TPluginOptions& values) {
+    std::string words;
+    VisitField(option.field, values, [&words](const auto& value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, bool>) words = OnOff(value);
+        else if constexpr (std::is_same_v<Value, std::int32_t>) words = std::to_string(value);
+        else words = Quoted(value);
+    });
+    return words;
 }
 
-std::string ValueHeldBefore(const OptionsAfterFile& before, const std::string& key) {
-    const TPluginOptions& values = before.values;
-    if (key == "ENCODE") return std::to_string(values.Encode);
-    if (key == "NAVIGATOR") return OnOff(values.Navigator);
-    if (key == "CLIPBOARD") return OnOff(values.Clipboard);
-    if (key == "TRIM") return OnOff(values.Trim);
-    if (key == "CTRLMENU") return OnOff(values.CtrlMenu);
-    return OnOff(values.BeepOnFailure);
-}
-
-void CheckOptionKey(const FileContext& file, const RecordedOptionKey& option, const OptionsAfterFile& before,
+void CheckOptionKey(const FileContext& file, const RecordedOptionKey& recorded, const OptionsAfterFile& before,
                     OptionsAfterFile& after, Findings& findings) {
-    if (!option.text.present) return;
-    const Location where = file.Where(OptionSection, option.key);
-    Origin* origin = &(after.*OriginMember(option.key));
-    if (option.key == "SHORTCUT") {
-        *origin = Origin{Origin::Key, where};
+    if (!recorded.text.present) return;
+    const OptionKey& option = *recorded.option;
+    const std::string key = option.key;
+    const std::string& text = recorded.text.text;
+    const Location where = file.Where(OptionSection, key);
+    Origin& origin = after.OriginOf(option);
+    // A text is taken as it is written.
+    if (option.kind == ValueKind::Text || option.kind == ValueKind::Shortcut) {
+        origin = Origin{Origin::Key, where};
         return;
     }
-    const std::optional<std::int32_t> value = ParseIniInteger(option.text.text);
+    const std::optional<std::int32_t> value = ParseIniInteger(text);
     if (!value) {
         // A comment after the value has a warning of its own.
-        if (TrailingCommentAt(option.text.text) != std::string::npos) return;
-        const bool isBoolean = option.key != "ENCODE";
-        const std::optional<int> meant = IntegerForWord(option.key, option.text.text);
+        if (TrailingCommentAt(text) != std::string::npos) return;
+        const std::optional<int> meant = IntegerForWord(UseOf(option), text);
         findings.Add(Severity::Warning, "value-not-integer", where,
-                     option.key + "=" + option.text.text + " is not an integer" +
-                         (isBoolean ? " (a switch is written 1 for on or 0 for off)" : "") + ", so " + option.key +
-                         " keeps the value it held before: " + ValueHeldBefore(before, option.key) +
+                     key + "=" + text + " is not an integer" +
+                         (option.kind == ValueKind::Switch ? " (a switch is written 1 for on or 0 for off)" : "") +
+                         ", so " + key + " keeps the value it held before: " + ValueInWords(option, before.values) +
                          (before.file.empty() ? " (built-in)" : "") +
-                         (meant ? "; write " + option.key + "=" + std::to_string(*meant) : std::string()));
+                         (meant ? "; write " + key + "=" + std::to_string(*meant) : std::string()));
         return;
     }
-    *origin = Origin{Origin::Key, where};
-    if (option.key == "ENCODE" && (*value < EncodeNone || *value > EncodeUtf8Url)) {
-        findings.Add(Severity::Warning, "encode-out-of-range", where,
-                     "ENCODE=" + option.text.text + " is none of 0, 1 and 2: it acts as 0, no encoding at all");
+    origin = Origin{Origin::Key, where};
+    if (UseOf(option) == IntegerUse::EncodingMode && (*value < EncodeNone || *value > EncodeUtf8Url)) {
+        findings.Add(Severity::Warning, "encode-out-of-range", where, EncodeOutOfRange(key, text));
     }
 }
 
-// Every SHORTCUT a file writes that names no key: the one in force registers no shortcut, an
+// Every shortcut a file writes that names no key: the one in force registers no shortcut, an
 // earlier one would as soon as the later file no longer replaced it.
 void CheckShortcuts(const std::vector<OptionsAfterFile>& timeline, Findings& findings) {
     for (std::size_t i = 0; i < timeline.size(); ++i) {
         const OptionsAfterFile& after = timeline[i];
-        const bool written = after.shortcut.kind == Origin::Key && after.shortcut.where.file == after.file;
+        const Origin& origin = after.OriginOf(ShortcutOption);
+        const bool written = origin.kind == Origin::Key && origin.where.file == after.file;
         if (!written || after.shortcutCode != 0) continue;
+        const std::string key = ShortcutOption.key;
         const std::string& text = after.values.Shortcut;
         std::string message =
-            text.empty() ? "SHORTCUT is empty, so no shortcut is registered: the first entry runs from the menu only"
-                         : "SHORTCUT=" + text +
+            text.empty() ? key + " is empty, so no shortcut is registered: the first entry runs from the menu only"
+                         : key + "=" + text +
                                " names no key, so no shortcut is registered; write modifiers Maj+ Ctrl+ Alt+ (or ^) "
-                               "and a key name as this system names it, such as Ctrl+F10, with no spaces";
+                               "and a key name as this system names it, such as " + TPluginOptions().Shortcut +
+                               ", with no spaces";
         if (const std::optional<ShortcutFix> fix = text.empty() ? std::nullopt : FixShortcut(text)) {
-            message += "; here write SHORTCUT=" + fix->text;
+            message += "; here write " + key + "=" + fix->text;
             for (std::size_t n = 0; n < fix->notes.size(); ++n) message += (n == 0 ? " (" : ", ") + fix->notes[n];
             if (!fix->notes.empty()) message += ")";
         }
         const OptionsAfterFile& last = timeline.back();
-        if (&last != &after && last.shortcut.where.file != after.file) {
+        if (&last != &after && last.OriginOf(ShortcutOption).where.file != after.file) {
             message += " (for now " + last.file + " replaces it with " + Quoted(last.values.Shortcut) + ")";
         }
-        findings.Add(Severity::Warning, "shortcut-names-no-key", after.shortcut.where, std::move(message));
+        findings.Add(Severity::Warning, "shortcut-names-no-key", origin.where, std::move(message));
     }
 }
 
 }  // namespace
 
-const Origin& OptionOrigin(const OptionsAfterFile& options, const std::string& key) {
-    return options.*OriginMember(key);
+const OptionsAfterFile* OptionsAfter(const std::vector<OptionsAfterFile>& options, const std::string& file) {
+    for (const OptionsAfterFile& after : options)
+        if (after.file == file) return &after;
+    return nullptr;
 }
 
 std::vector<OptionsAfterFile> AnalyzeOptions(const LoadRecord& record, const CheckContext& context, Findings& findings) {

@@ -10,7 +10,7 @@ namespace qs::check {
 
 std::vector<OptionsAfterFile> AnalyzeOptions(const LoadRecord& record, const CheckContext& context, Findings& findings);
 
-// The origin of one option's value after a file, by its key ("ENCODE").
-const Origin& OptionOrigin(const OptionsAfterFile& options, const std::string& key);
+// The options in force after the file of that name; null when it was not read.
+const OptionsAfterFile* OptionsAfter(const std::vector<OptionsAfterFile>& options, const std::string& file);
 
 }  // namespace qs::check

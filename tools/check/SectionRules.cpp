@@ -1,20 +1,32 @@
 // Rules over the layout of the files. The profile function finds sections and keys ignoring
 // letter case and takes the first of a name; the plug-in's own test on a section name, the
-// "SEARCH_" prefix, is exact.
+// prefix of the search entries, is exact.
 #include "tools/check/SectionRules.h"
 
 #include <algorithm>
 
+#include "config/Schema.h"
 #include "tools/check/Suggestions.h"
 
 namespace qs::check {
 
 namespace {
 
-const std::vector<std::string> OptionKeys = {"ENCODE", "NAVIGATOR", "CLIPBOARD", "TRIM", "CTRLMENU", "BEEP", "SHORTCUT"};
-const std::vector<std::string> ButtonKeys = {"iLieu", "iPosition", "iNumIcone"};
-const std::vector<std::string> NameFields = {"NAME"};
-const std::string EntryPrefix = "SEARCH_";
+// The key names of the schema's rows.
+template <typename Row, std::size_t Count, typename Name>
+std::vector<std::string> NamesOf(const Row (&rows)[Count], Name name) {
+    std::vector<std::string> names;
+    for (const Row& row : rows) names.push_back(name(row));
+    return names;
+}
+
+const std::vector<std::string> OptionNames = NamesOf(OptionKeys, [](const OptionKey& row) { return row.key; });
+const std::vector<std::string> ButtonNames = NamesOf(ButtonKeys, [](const qs::ButtonKey& row) { return row.key; });
+const std::vector<std::string> NameFields = {DisplayNameField};
+const std::string EntryPrefix(EntrySectionPrefix);
+// What a section named like a search entry's without its underscore begins with.
+const std::string EntryStem = UpperAscii(EntryPrefix.substr(0, EntryPrefix.find_last_not_of('_') + 1));
+const std::string ButtonPrefix = UpperAscii(ButtonSectionPrefix);
 
 enum class SectionKind { Options, Description, Button, Entry, EntryLike, Unknown };
 
@@ -28,13 +40,15 @@ bool IsCanonicalNumber(const std::string& text) {
     }
 }
 
+bool BeginsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
 SectionKind KindOf(const std::string& name) {
     const std::string upper = UpperAscii(name);
-    if (upper == "OPTION") return SectionKind::Options;
-    if (upper == "DESCRIPTION") return SectionKind::Description;
-    if (name.compare(0, EntryPrefix.size(), EntryPrefix) == 0) return SectionKind::Entry;
-    if (upper.compare(0, 6, "SEARCH") == 0) return SectionKind::EntryLike;
-    if (upper.compare(0, 6, "BUTTON") == 0 && IsCanonicalNumber(name.substr(6))) return SectionKind::Button;
+    if (SameName(name, OptionSection)) return SectionKind::Options;
+    if (SameName(name, DescriptionSection)) return SectionKind::Description;
+    if (IsEntrySection(name)) return SectionKind::Entry;
+    if (BeginsWith(upper, EntryStem)) return SectionKind::EntryLike;
+    if (BeginsWith(upper, ButtonPrefix) && IsCanonicalNumber(name.substr(ButtonPrefix.size()))) return SectionKind::Button;
     return SectionKind::Unknown;
 }
 
@@ -77,14 +91,22 @@ std::size_t TrailingCommentAt(const std::string& value) {
 
 namespace {
 
+bool IsNumber(ValueKind kind) { return kind == ValueKind::Integer || kind == ValueKind::Switch; }
+
+// Whether the plug-in reads a key of that name (after its prefix) as a number or a switch.
 bool IsIntegerField(const std::string& field) {
-    return SameName(field, "ENCODE") || SameName(field, "NAVIGATOR") || SameName(field, "CLIPBOARD") ||
-           SameName(field, "TRIM") || SameName(field, "CTRLMENU") || SameName(field, "BEEP") ||
-           SameName(field, "iLieu") || SameName(field, "iPosition") || SameName(field, "iNumIcone");
+    for (const OptionKey& option : OptionKeys)
+        if (SameName(field, option.key)) return IsNumber(option.kind);
+    for (const EntryKey& entry : EntryKeys)
+        if (SameName(field, entry.field)) return IsNumber(entry.kind);
+    for (const qs::ButtonKey& button : ButtonKeys)
+        if (SameName(field, button.key)) return IsNumber(button.kind);
+    return false;
 }
 
 // The names the plug-in reads, for the nearest one to a misspelt section.
-const std::vector<std::string> SectionNames = {"OPTION", "DESCRIPTION", "Button2"};
+const std::vector<std::string> SectionNames = {OptionSection, DescriptionSection,
+                                               ButtonSectionName(PlaceWithButtonByDefault)};
 
 // The first word of a line without "=", to tell a key that lost its "=" from a remark.
 std::string FirstWord(const std::string& line) { return line.substr(0, line.find_first_of(" \t:")); }
@@ -104,32 +126,33 @@ public:
     void Check(const ScannedSection& section, SectionKind kind) {
         CheckBrokenHeaders(section.keys, section.name);
         switch (kind) {
-        case SectionKind::Options: CheckKeys(section, OptionKeys, KeyNaming::Plain); break;
-        case SectionKind::Button: CheckKeys(section, ButtonKeys, KeyNaming::Plain); break;
+        case SectionKind::Options: CheckKeys(section, OptionNames, KeyNaming::Plain); break;
+        case SectionKind::Button: CheckKeys(section, ButtonNames, KeyNaming::Plain); break;
         case SectionKind::Description:
-            if (file_.name == PersonalFileName) {
+            if (file_.name != MainConfigFile) {
                 Warn("description-in-personal-file", At(section),
-                     "a [DESCRIPTION] section in " + file_.name + " has no effect: the plug-in's name is read from " +
-                         MainFileName + " only");
+                     std::string("a [") + DescriptionSection + "] section in " + file_.name +
+                         " has no effect: the plug-in's name is read from " + MainConfigFile + " only");
             }
             CheckKeys(section, NameFields, KeyNaming::LocalizedAlone);
             break;
         case SectionKind::Entry: CheckKeys(section, EntryFields(), KeyNaming::Localized); break;
         case SectionKind::EntryLike: {
             const std::string reason =
-                std::string("a section is a search entry only when its name begins with SEARCH_ exactly, in capitals "
-                            "and with its underscore") +
-                (UpperAscii(section.name).compare(0, 7, EntryPrefix) == 0 ? " (here it is not in capitals)"
-                                                                           : " (here the underscore is missing)");
+                "a section is a search entry only when its name begins with " + EntryPrefix +
+                " exactly, in capitals and with its underscore" +
+                (BeginsWith(UpperAscii(section.name), EntryPrefix) ? " (here it is not in capitals)"
+                                                                   : " (here the underscore is missing)");
             findings_.Add(Severity::Error, "section-name-not-entry", At(section),
                           "[" + section.name + "] gives no entry: " + reason);
             passed_.push_back(PassedSection{At(section), reason, {}});
             break;
         }
         case SectionKind::Unknown: {
-            std::string message = "the plug-in never reads [" + section.name +
-                                  "]: it reads [OPTION], [SEARCH_...], [DESCRIPTION] and [Button] followed by a "
-                                  "place number, such as [Button2]";
+            std::string message = "the plug-in never reads [" + section.name + "]: it reads [" + OptionSection +
+                                  "], [" + EntryPrefix + "...], [" + DescriptionSection + "] and [" +
+                                  ButtonSectionPrefix + "] followed by a place number, such as [" +
+                                  ButtonSectionName(PlaceWithButtonByDefault) + "]";
             if (const std::optional<std::string> nearest = NearestName(section.name, SectionNames))
                 message += "; write [" + *nearest + "]";
             Warn("unknown-section", At(section), message);
@@ -232,9 +255,10 @@ private:
             const bool hasFallback = naming == KeyNaming::Localized;
             Warn("key-without-language-prefix", where,
                  key.name + " has no language prefix, so it is never read: write " +
-                     (hasFallback ? "fr_" + key.name + " (used for every language without a key of its own) or en_" +
-                                        key.name + " and so on"
-                                  : "one key per language, such as en_" + key.name + " and fr_" + key.name +
+                     (hasFallback ? LanguageKey(FallbackLanguage, key.name) +
+                                        " (used for every language without a key of its own) or en_" + key.name +
+                                        " and so on"
+                                  : "one key per language, such as en_" + key.name + " and " + LanguageKey(FallbackLanguage, key.name) +
                                         " (there is no fallback for it)"));
         } else if (!IsLanguagePrefix(parts.prefix)) {
             Warn("bad-language-prefix", where,
@@ -272,8 +296,9 @@ void CheckListedSections(const FileContext& file, const RecordedFile& recorded, 
                          SameName(listed[at], section.name.substr(0, listed[at].size()));
         if (at < listed.size() && !cut) continue;
         findings.Add(Severity::Error, "section-beyond-list", Location{file.name, section.name, "", section.line},
-                     "the plug-in reads the names of a file's sections into a list of 16384 bytes, which ends "
-                     "before [" + section.name + "]: this section and those after it are never read");
+                     "the plug-in reads the names of a file's sections into a list of " +
+                         std::to_string(IniSectionListSize) + " bytes, which ends before [" + section.name +
+                         "]: this section and those after it are never read");
         return;
     }
 }
@@ -283,12 +308,12 @@ void CheckListedSections(const FileContext& file, const RecordedFile& recorded, 
 bool IsButtonSectionName(const std::string& name) { return KindOf(name) == SectionKind::Button; }
 
 const std::vector<std::string>& EntryFields() {
-    static const std::vector<std::string> fields = {"TITLE", "URL", "ENCODE", "NAVIGATOR", "CLIPBOARD", "TRIM", "REGEXP"};
+    static const std::vector<std::string> fields = NamesOf(EntryKeys, [](const EntryKey& row) { return row.field; });
     return fields;
 }
 
 std::vector<std::string> LanguagesInFiles(const CheckContext& context) {
-    std::vector<std::string> languages = {"fr"};
+    std::vector<std::string> languages = {FallbackLanguage};
     for (const FileContext& file : context.files) {
         for (const ScannedSection& section : file.scan.sections) {
             const SectionKind kind = KindOf(section.name);

@@ -132,18 +132,22 @@ std::optional<ShortcutFix> FixShortcut(const std::string& written) {
     return fix;
 }
 
-std::optional<int> IntegerForWord(const std::string& key, const std::string& word) {
+std::optional<int> IntegerForWord(IntegerUse use, const std::string& word) {
     const std::string upper = UpperAscii(Trim(word));
-    if (UpperAscii(key).size() >= 6 && UpperAscii(key).compare(UpperAscii(key).size() - 6, 6, "ENCODE") == 0) {
+    switch (use) {
+    case IntegerUse::EncodingMode:
         if (upper == "UTF8" || upper == "UTF-8" || upper == "UTF_8") return 2;
         if (upper == "URL" || upper == "ANSI" || upper == "PERCENT" || upper == "CP1252" || upper == "WINDOWS-1252" ||
             upper == "LATIN1")
             return 1;
         if (upper == "NONE" || upper == "NO" || upper == "OFF" || upper == "RAW") return 0;
         return std::nullopt;
+    case IntegerUse::Switch:
+        if (upper == "TRUE" || upper == "YES" || upper == "ON" || upper == "OUI" || upper == "VRAI") return 1;
+        if (upper == "FALSE" || upper == "NO" || upper == "OFF" || upper == "NON" || upper == "FAUX") return 0;
+        return std::nullopt;
+    case IntegerUse::Number: break;
     }
-    if (upper == "TRUE" || upper == "YES" || upper == "ON" || upper == "OUI" || upper == "VRAI") return 1;
-    if (upper == "FALSE" || upper == "NO" || upper == "OFF" || upper == "NON" || upper == "FAUX") return 0;
     return std::nullopt;
 }
 

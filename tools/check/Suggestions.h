@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/check/Wording.h"
+
 namespace qs::check {
 
 // The name among `known` nearest `written` (letter case ignored), when it is near enough to be
@@ -21,8 +23,8 @@ struct ShortcutFix {
 // as this system names keys; none when the intent is unclear.
 std::optional<ShortcutFix> FixShortcut(const std::string& written);
 
-// The integer a word stands for in a key of that name: "utf8" for ENCODE is 2, "true" for a
-// switch is 1; none when the word means nothing plain.
-std::optional<int> IntegerForWord(const std::string& key, const std::string& word);
+// The integer a word stands for in a key of that use: "utf8" for an encoding mode is 2, "true"
+// for a switch is 1; none when the word means nothing plain.
+std::optional<int> IntegerForWord(IntegerUse use, const std::string& word);
 
 }  // namespace qs::check

@@ -40,29 +40,26 @@ std::string Pad(std::string text, std::size_t width) {
     return text;
 }
 
+// An option's value in words; a shortcut with the keys it names.
+std::string OptionValue(const OptionKey& option, const OptionsAfterFile& after) {
+    const TPluginOptions& v = after.values;
+    switch (option.kind) {
+    case ValueKind::Integer: return DescribeInteger(option, v.*option.field.integer);
+    case ValueKind::Switch: return OnOff(v.*option.field.flag);
+    case ValueKind::Text: return Shown(v.*option.field.text);
+    case ValueKind::Shortcut:
+        return Shown(v.*option.field.text) +
+               (after.shortcutCode ? " (" + Text(after.shortcutKeys) + ", " + cli::ShortcutCodeText(after.shortcutCode) + ")" : " (no key)");
+    }
+    return std::string();
+}
+
 void WriteOptions(std::ostringstream& out, const CheckReport& report) {
     for (const OptionsAfterFile& after : report.options) {
         out << "\nOptions in force after " << after.file << "\n";
-        const TPluginOptions& v = after.values;
-        const struct {
-            const char* key;
-            std::string value;
-            const Origin& origin;
-        } rows[] = {
-            {"ENCODE", DescribeEncode(v.Encode), after.encode},
-            {"NAVIGATOR", OnOff(v.Navigator), after.navigator},
-            {"CLIPBOARD", OnOff(v.Clipboard), after.clipboard},
-            {"TRIM", OnOff(v.Trim), after.trim},
-            {"CTRLMENU", OnOff(v.CtrlMenu), after.ctrlMenu},
-            {"BEEP", OnOff(v.BeepOnFailure), after.beep},
-            {"SHORTCUT",
-             Shown(v.Shortcut) + (after.shortcutCode ? " (" + Text(after.shortcutKeys) + ", " + cli::ShortcutCodeText(after.shortcutCode) + ")"
-                                                     : " (no key)"),
-             after.shortcut},
-        };
-        for (const auto& row : rows)
-            out << "  " << Pad(row.key, 10) << " " << Pad(row.value, 40) << "  " << DescribeOrigin(Readable(row.origin))
-                << "\n";
+        for (const OptionKey& option : OptionKeys)
+            out << "  " << Pad(option.key, 10) << " " << Pad(OptionValue(option, after), 40) << "  "
+                << DescribeOrigin(Readable(after.OriginOf(option))) << "\n";
     }
 }
 

@@ -16,6 +16,24 @@ std::string DescribeEncode(std::int32_t encode) {
     }
 }
 
+std::string EncodeOutOfRange(const std::string& key, const std::string& written) {
+    return key + "=" + written + " is none of 0, 1 and 2: it acts as 0, no encoding at all";
+}
+
+IntegerUse UseOf(const OptionKey& option) {
+    if (option.field == FieldOf<TPluginOptions>(&TPluginOptions::Encode)) return IntegerUse::EncodingMode;
+    return option.kind == ValueKind::Switch ? IntegerUse::Switch : IntegerUse::Number;
+}
+
+IntegerUse UseOf(const EntryKey& entry) {
+    if (entry.value == FieldOf<TCurrentEntry>(&TCurrentEntry::Encode)) return IntegerUse::EncodingMode;
+    return entry.kind == ValueKind::Switch ? IntegerUse::Switch : IntegerUse::Number;
+}
+
+std::string DescribeInteger(const OptionKey& option, std::int32_t value) {
+    return UseOf(option) == IntegerUse::EncodingMode ? DescribeEncode(value) : std::to_string(value);
+}
+
 std::string OnOff(bool value) { return value ? "on" : "off"; }
 
 std::string DescribeLocation(const Location& where) {

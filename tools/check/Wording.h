@@ -3,12 +3,22 @@
 #include <cstdint>
 #include <string>
 
+#include "config/Schema.h"
 #include "tools/check/CheckReport.h"
 
 namespace qs::check {
 
+// What a key's integer stands for, by its row.
+enum class IntegerUse { EncodingMode, Switch, Number };
+IntegerUse UseOf(const OptionKey& option);
+IntegerUse UseOf(const EntryKey& entry);
+
 // "2 (UTF-8, then URL-encoding)", "7 (acts as 0: no encoding)".
 std::string DescribeEncode(std::int32_t encode);
+// An encoding mode the plug-in does not know, as written: "ENCODE=3 is none of 0, 1 and 2: ...".
+std::string EncodeOutOfRange(const std::string& key, const std::string& written);
+// An option's integer: the encoding mode described, another number as it is.
+std::string DescribeInteger(const OptionKey& option, std::int32_t value);
 std::string OnOff(bool value);
 // "en_TITLE in [SEARCH_WEB] of Quickseek.ini, line 12", "built-in default".
 std::string DescribeOrigin(const Origin& origin);

@@ -8,6 +8,7 @@
 
 #include "Version.h"
 #include "config/PluginLocation.h"
+#include "config/Schema.h"
 #include "platform/CodePage.h"
 #include "tools/check/CheckerSystem.h"
 #include "tools/check/FolderCheck.h"
@@ -20,7 +21,8 @@ namespace {
 std::string Usage() {
     return "usage: quickseek-check [options] [FOLDER]\n"
            "\n"
-           "Reads Quickseek.ini and Quickseek_MY.ini in FOLDER the way the plug-in does and reports\n"
+           "Reads " + std::string(qs::MainConfigFile) + " and " + qs::PersonalConfigFile +
+           " in FOLDER the way the plug-in does and reports\n"
            "what it understood: whether Quickseek.dll is there and its version, the options in force\n"
            "after each file, the menu in each language with the key and file every value came from,\n"
            "the sections that give no entry and why, the toolbar buttons, and every problem with its\n"

@@ -11,6 +11,7 @@
 #include "config/Load.h"
 #include "config/LoadObserver.h"
 #include "config/PluginLocation.h"
+#include "config/Schema.h"
 #include "search/EntryLookup.h"
 #include "search/SelectionReader.h"
 #include "tools/cli/PluginWords.h"
@@ -28,7 +29,7 @@ public:
 
     void FileVisited(const std::string& path, bool exists) override { files_.push_back({path, exists, 0}); }
     void EntryFieldRead(const std::string&, const std::string&, const qs::EntryFieldReading& reading) override {
-        if (reading.field != "REGEXP") return;
+        if (reading.field != qs::EntryKeyOf(&qs::TCurrentEntry::RegExp).field) return;
         regexpKey_ = reading.source == qs::EntryKeySource::Localized  ? reading.localizedKey
                      : reading.source == qs::EntryKeySource::Fallback ? reading.fallbackKey
                                                                       : std::string();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "config/PluginLocation.h"
+#include "config/Schema.h"
 #include "platform/CodePage.h"
 #include "tools/cli/PluginWords.h"
 #include "tools/cli/TerminalText.h"
@@ -104,7 +105,7 @@ public:
                      Plural(file.entries, "item", "items") + ")";
         }
         if (found == 0)
-            return qs::cli::PrintLine(indent_ + "neither Quickseek.ini nor Quickseek_MY.ini is in " +
+            return qs::cli::PrintLine(indent_ + "neither " + qs::MainConfigFile + " nor " + qs::PersonalConfigFile + " is in " +
                                       context_.settings.shownFolder + ": the menu stays empty");
         qs::cli::PrintLine(indent_ + "read " + files + " from " + context_.settings.shownFolder + ": " +
                            Plural(configuration.EntryCount(), "menu item", "menu items"));
@@ -133,7 +134,7 @@ public:
                 code = static_cast<std::uint32_t>(call.arguments[2]);
         Script().ClearCalls();
         const ConfigurationReading& configuration = context_.configuration;
-        const std::string text = configuration.IsRead() ? configuration.Options().Shortcut : std::string("Ctrl+F10");
+        const std::string text = configuration.IsRead() ? configuration.Options().Shortcut : qs::TPluginOptions().Shortcut;
         const std::string shortcut =
             "the shortcut " + Shown(text) + (configuration.IsRead() ? " (SHORTCUT)" : " (built in)");
         if (!code) return qs::cli::PrintLine(indent_ + "the plug-in registered no shortcut");

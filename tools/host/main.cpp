@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "config/PluginLocation.h"
+#include "config/Schema.h"
 #include "platform/CodePage.h"
+#include "shortcut/ToolbarButton.h"
 #include "tools/cli/ArgumentText.h"
 #include "tools/cli/TerminalText.h"
 #include "tools/host/HostState.h"
@@ -36,7 +38,8 @@ std::string Usage() {
     "  --plugin DIR        the folder of the plug-in library (Quickseek.dll, or Quickseek.so);\n"
     "                      the plug-in reads its INI files from the same folder. Default: this\n"
     "                      program's folder when the library lies there, else the current one.\n"
-    "  --config DIR        take Quickseek.ini and Quickseek_MY.ini from DIR instead: the host\n"
+    "  --config DIR        take " + std::string(qs::MainConfigFile) + " and " + qs::PersonalConfigFile +
+    " from DIR instead: the host\n"
     "                      puts a copy of the library beside copies of them in a folder of its\n"
     "                      own, and removes it at the end\n"
     "  --select TEXT       the text selected in the host (default: nothing selected). It is\n"
@@ -126,7 +129,7 @@ public:
             *error = "cannot copy " + library.u8string() + " to " + path_ + ": " + failure.message();
             return false;
         }
-        for (const char* name : {"Quickseek.ini", "Quickseek_MY.ini", "Quickseek.bmp"}) {
+        for (const char* name : {qs::MainConfigFile, qs::PersonalConfigFile, qs::ToolbarBitmapFileName}) {
             const fs::path file = fs::u8path(configFolder) / name;
             if (fs::is_regular_file(file, failure)) fs::copy_file(file, staged / name, failure);
         }
