@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "search/LiteralSearch.h"
+#include "search/pattern/LiteralSearch.h"
 #include "search/pattern/CharacterTables.h"
 #include "search/pattern/DfaSearch.h"
 #include "search/pattern/LazyDfaSearch.h"
