@@ -77,6 +77,10 @@ struct Pattern {
     bool Accepted() const { return refusals.empty(); }
 };
 
+// Whether an item of that kind takes no byte of the text: the assertions (^ $ \A \Z \b \B),
+// which only look at the bytes on either side of a position.
+bool TakesNoByte(ItemKind kind);
+
 // Whether every match must start at the text's first byte: each alternative reaches \A (or
 // a group that does) before any item that takes a byte.
 bool AnchoredAtTextStart(const std::vector<Alternative>& alternatives);

@@ -169,23 +169,12 @@ private:
     }
 
     Cost ItemCost(const Item& item) const {
-        switch (item.kind) {
-        case ItemKind::Bytes:
-            return Repeat(kOne, item);
-        case ItemKind::BackReference:
-            return Repeat(GroupLength(item.group), item);
-        case ItemKind::Group:
-            return RepeatedGroup(item);
-        case ItemKind::LineStart:
-        case ItemKind::LineEnd:
-            return {Linear{kLineAnchorWork, 0}, kOne};
-        case ItemKind::WordBoundary:
-        case ItemKind::NotWordBoundary:
-        case ItemKind::TextStart:
-        case ItemKind::TextEnd:
-            break;
+        if (TakesNoByte(item.kind)) {
+            const bool lookAround = item.kind == ItemKind::LineStart || item.kind == ItemKind::LineEnd;
+            return {Linear{lookAround ? kLineAnchorWork : 0, 0}, kOne};
         }
-        return {Linear{}, kOne};
+        if (item.kind == ItemKind::Group) return RepeatedGroup(item);
+        return Repeat(item.kind == ItemKind::BackReference ? GroupLength(item.group) : kOne, item);
     }
 
     // One item that PCRE2 repeats in place: it moves forward over every byte it takes, then

@@ -9,8 +9,11 @@
 #include <string>
 
 #include "search/SelectionFilter.h"
-#include "search/pattern/PatternMatcher.h"
+#include "search/pattern/BacktrackingSearch.h"
+#include "search/pattern/LazyDfaSearch.h"
 #include "search/pattern/PatternParser.h"
+#include "search/pattern/Pcre2DfaSearch.h"
+#include "search/pattern/PreparedPattern.h"
 #include "tests/support/PluginFolder.h"
 
 namespace {
@@ -52,13 +55,16 @@ TEST(PerlCrosscheck, SameAnswersAsPerl) {
         const std::string shown = "line " + std::to_string(number) + ": pattern \"" + configured + "\" on \"" + text + '"';
         EXPECT_EQ(qs::SelectionMatches(configured, text), expected) << shown;
         const pattern::Pattern parsed = pattern::ParsePattern(configured);
+        ASSERT_TRUE(parsed.Accepted()) << shown;
+        const pattern::PreparedPattern prepared(parsed, text.size());
         for (const pattern::MatchEngine engine : {pattern::MatchEngine::Interpreter, pattern::MatchEngine::Jit}) {
-            EXPECT_EQ(pattern::SearchText(parsed, text, {pattern::MatchRoute::Backtracking, engine}), expected)
+            EXPECT_EQ(pattern::SearchByBacktracking(prepared, text, pattern::BudgetLimit(prepared), engine),
+                      pattern::MatchIf(expected))
                 << shown << " (backtracking, engine " << static_cast<int>(engine) << ")";
         }
         if (!parsed.hasBackReferences) {
-            EXPECT_EQ(pattern::SearchText(parsed, text, {pattern::MatchRoute::Dfa}), expected) << shown << " (DFA)";
-            EXPECT_EQ(pattern::SearchText(parsed, text, {pattern::MatchRoute::Pcre2Dfa}), expected)
+            EXPECT_EQ(pattern::SearchByLazyDfa(prepared, text), pattern::MatchIf(expected)) << shown << " (DFA)";
+            EXPECT_EQ(pattern::SearchByPcre2Dfa(prepared, text), pattern::MatchIf(expected))
                 << shown << " (PCRE2's DFA)";
         }
         ++cases;
