@@ -23,23 +23,6 @@ bool AlternativeAnchored(const Alternative& alternative) {
 
 }  // namespace
 
-bool TakesNoByte(ItemKind kind) {
-    switch (kind) {
-    case ItemKind::TextStart:
-    case ItemKind::TextEnd:
-    case ItemKind::LineStart:
-    case ItemKind::LineEnd:
-    case ItemKind::WordBoundary:
-    case ItemKind::NotWordBoundary:
-        return true;
-    case ItemKind::Bytes:
-    case ItemKind::Group:
-    case ItemKind::BackReference:
-        break;
-    }
-    return false;
-}
-
 bool AnchoredAtTextStart(const std::vector<Alternative>& alternatives) {
     return !alternatives.empty() && std::all_of(alternatives.begin(), alternatives.end(), AlternativeAnchored);
 }

@@ -78,8 +78,24 @@ struct Pattern {
 };
 
 // Whether an item of that kind takes no byte of the text: the assertions (^ $ \A \Z \b \B),
-// which only look at the bytes on either side of a position.
-bool TakesNoByte(ItemKind kind);
+// which only look at the bytes on either side of a position. Inline: every reader of the tree
+// asks it of every item.
+constexpr bool TakesNoByte(ItemKind kind) {
+    switch (kind) {
+    case ItemKind::TextStart:
+    case ItemKind::TextEnd:
+    case ItemKind::LineStart:
+    case ItemKind::LineEnd:
+    case ItemKind::WordBoundary:
+    case ItemKind::NotWordBoundary:
+        return true;
+    case ItemKind::Bytes:
+    case ItemKind::Group:
+    case ItemKind::BackReference:
+        break;
+    }
+    return false;
+}
 
 // Whether every match must start at the text's first byte: each alternative reaches \A (or
 // a group that does) before any item that takes a byte.

@@ -91,6 +91,7 @@ void AppendBytes(std::string& out, const Item& item) {
     out += ']';
 }
 
+// Null for an item that takes bytes.
 const char* AssertionText(ItemKind kind) {
     switch (kind) {
     case ItemKind::TextStart: return "\\A";
@@ -104,7 +105,7 @@ const char* AssertionText(ItemKind kind) {
     case ItemKind::Group:
         break;
     }
-    return "";
+    return nullptr;
 }
 
 void AppendQuantifier(std::string& out, std::uint64_t minimum, std::uint64_t maximum, bool unbounded, bool lazy) {
@@ -142,8 +143,8 @@ private:
     }
 
     bool WriteItem(const Item& item) {
-        if (TakesNoByte(item.kind)) {
-            out_ += AssertionText(item.kind);
+        if (const char* assertion = AssertionText(item.kind)) {
+            out_ += assertion;
             return true;
         }
         std::string once;
