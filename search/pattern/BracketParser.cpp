@@ -31,7 +31,7 @@ std::uint8_t EscapeBit(unsigned char letter) {
 
 // "[:name:]" at `at`, a POSIX class in other languages: its name; nothing otherwise.
 std::optional<std::string> PosixClassAt(const std::string& text, std::size_t at) {
-    if (text.compare(at, 2, "[:") != 0) return std::nullopt;
+    if (at + 1 >= text.size() || text[at] != '[' || text[at + 1] != ':') return std::nullopt;
     std::size_t end = at + 2;
     while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z'))) {
         ++end;

@@ -15,6 +15,7 @@ namespace qs::pattern {
 namespace {
 
 constexpr int kMaxGroups = 14;
+constexpr std::size_t kReservedItems = 32;
 
 // What the last item read was, for the quantifier that may follow it.
 enum class LastItem {
@@ -41,7 +42,11 @@ struct Frame {
 
 class Parser {
 public:
-    explicit Parser(const std::string& pattern) : cursor_(pattern), frames_(1) {}
+    explicit Parser(const std::string& pattern) : cursor_(pattern), frames_(1) {
+        // Most patterns are one sequence of items: room for it at once, rather than growing it
+        // item by item.
+        frames_.front().alternatives.front().items.reserve(std::min(pattern.size(), kReservedItems));
+    }
 
     Pattern Run() {
         while (SkipIgnored(), !cursor_.AtEnd()) {
@@ -194,18 +199,22 @@ private:
             backReferences_.emplace_back(group, start);
             return true;
         }
-        if (letter == '{') {
-            NoteEscapedBraces(start);
-        } else if (std::optional<ForeignSyntax> foreign = ForeignEscapeAt(cursor_.Text(), start)) {
-            pattern_.foreignSyntax.push_back(std::move(*foreign));
-        }
+        NoteForeignEscape(start);
         AddByte(ControlEscape(letter).value_or(letter), start);
         return true;
     }
 
-    // "\{" at `backslash` that begins a repeat as older tools write it, \{n\}, \{n,\} or \{n,m\}.
-    void NoteEscapedBraces(std::size_t backslash) {
+    // An escape at `backslash` that this language reads as its character and other languages
+    // as syntax: a letter of theirs (ForeignEscapeAt), or "\{" that begins a repeat as older
+    // tools write it, \{n\}, \{n,\} or \{n,m\}.
+    void NoteForeignEscape(std::size_t backslash) {
         const std::string& text = cursor_.Text();
+        if (text[backslash + 1] != '{') {
+            if (std::optional<ForeignSyntax> foreign = ForeignEscapeAt(text, backslash)) {
+                pattern_.foreignSyntax.push_back(std::move(*foreign));
+            }
+            return;
+        }
         std::size_t at = backslash + 2;
         std::uint64_t count = 0;
         if (!ReadCount(text, at, count)) return;

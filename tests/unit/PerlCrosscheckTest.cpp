@@ -1,8 +1,8 @@
 // The selection filter against Perl's answers on generated patterns, in the subset of the
 // pattern language where the two agree (see tests/crosscheck/generate.pl, which wrote them).
-// Each pattern runs through each route: the filter's own choice, the backtracking matcher
-// (interpreter and JIT) and, without back-references, the lazy DFA and PCRE2's DFA matcher;
-// all must give Perl's answer.
+// Each pattern runs through the filter and through each matcher on its own: the backtracking
+// matcher (interpreter and JIT) and, without back-references, the lazy DFA and PCRE2's DFA
+// matcher; all must give Perl's answer.
 #include <gtest/gtest.h>
 
 #include <sstream>

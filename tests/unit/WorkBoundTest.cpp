@@ -231,7 +231,7 @@ namespace {
 // The three matchers on the random patterns above, without back-references: where each
 // decides, they agree; the lazy DFA and PCRE2's DFA take every one of these and decide, and
 // backtracking never fails to compile what it is given.
-TEST(MatcherRoutes, AgreeOnRandomPatterns) {
+TEST(Matchers, AgreeOnRandomPatterns) {
     for (const Sample& sample : RandomSamples(4242, 3000)) {
         const pattern::Pattern parsed = pattern::ParsePattern(sample.pattern);
         if (!parsed.Accepted() || parsed.hasBackReferences) continue;
