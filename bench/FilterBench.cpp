@@ -31,7 +31,7 @@ void BM_Filter(benchmark::State& state) {
     bool matched = false;
     for (auto _ : state) {
         const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(testCase.pattern);
-        matched = qs::pattern::SearchText(parsed, text, {qs::pattern::MatchRoute::Automatic, engine}).value_or(false);
+        matched = qs::pattern::SearchText(parsed, text, engine) == qs::pattern::SearchAnswer::Match;
         benchmark::DoNotOptimize(matched);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(2));

@@ -1,6 +1,6 @@
 // Worst cases of the selection filter: each pattern of the hostile corpus on 64 KiB of the
 // text that makes it explode, beside the plain literal of the selection benchmark searched in
-// the same text. The DFA routes keep the first within reach of the second for patterns
+// the same text. The DFA matchers keep the first within reach of the second for patterns
 // without back-references; the work budget does for the others. (scaling_bench shows the same
 // patterns from 256 KiB to 16 MiB.)
 #include <benchmark/benchmark.h>

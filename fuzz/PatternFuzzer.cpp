@@ -1,17 +1,20 @@
 // The selection filter on a configured pattern and a selection, separated by a zero byte: the
-// parse, the test as a run makes it, and each route on its own. Without back-references the
-// lazy DFA and PCRE2's DFA matcher must give the filter's answer, and the backtracking
-// matcher (interpreter and JIT) the same answer wherever it decides. The backtracking route's work is bounded and the DFA
-// route's is linear in the text, so every input must finish quickly (libFuzzer's -timeout).
+// parse, the test as a run makes it, and each matcher on its own. Without back-references the
+// lazy DFA and PCRE2's DFA matcher must give the filter's answer wherever they take the
+// pattern, and the backtracking matcher (interpreter and JIT) the same answer wherever it
+// decides. Backtracking's work is bounded and the DFAs' is linear in the text, so every input
+// must finish quickly (libFuzzer's -timeout).
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "fuzz/FuzzInput.h"
 #include "search/SelectionFilter.h"
-#include "search/pattern/PatternMatcher.h"
+#include "search/pattern/BacktrackingSearch.h"
+#include "search/pattern/LazyDfaSearch.h"
 #include "search/pattern/PatternParser.h"
+#include "search/pattern/Pcre2DfaSearch.h"
+#include "search/pattern/PreparedPattern.h"
 
 namespace pattern = qs::pattern;
 
@@ -31,20 +34,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (configured.empty() || text.empty()) return 0;
 
-    std::optional<bool> dfa;
-    if (!parsed.hasBackReferences) {
-        // The lazy DFA declines counts in the thousands, PCRE2's DFA counts it cannot compile;
-        // where either decides, it gives the filter's answer.
-        dfa = pattern::SearchText(parsed, text, {pattern::MatchRoute::Dfa});
-        if (dfa && *dfa != matches) std::abort();
-        const std::optional<bool> pcre2Dfa = pattern::SearchText(parsed, text, {pattern::MatchRoute::Pcre2Dfa});
-        if (pcre2Dfa && *pcre2Dfa != matches) std::abort();
-        if (!dfa) dfa = pcre2Dfa;
+    // Where a matcher decides a pattern without back-references, it gives the filter's answer.
+    // The lazy DFA decides wherever it takes the pattern; PCRE2's DFA may give up where its
+    // workspace would grow too large. Backtracking runs on back-references too, for its bounds.
+    const bool compared = !parsed.hasBackReferences;
+    const pattern::SearchAnswer answer = pattern::MatchIf(matches);
+    const pattern::PreparedPattern prepared(parsed, text.size());
+    if (compared) {
+        if (pattern::LazyDfaApplies(prepared) && pattern::SearchByLazyDfa(prepared, text) != answer) std::abort();
+        const pattern::SearchAnswer pcre2Dfa = pattern::SearchByPcre2Dfa(prepared, text);
+        if (pattern::Decided(pcre2Dfa) && pcre2Dfa != answer) std::abort();
     }
     for (const pattern::MatchEngine engine : {pattern::MatchEngine::Interpreter, pattern::MatchEngine::Jit}) {
-        const std::optional<bool> backtracking =
-            pattern::SearchText(parsed, text, {pattern::MatchRoute::Backtracking, engine});
-        if (backtracking && dfa && *backtracking != *dfa) std::abort();
+        const pattern::SearchAnswer backtracking =
+            pattern::SearchByBacktracking(prepared, text, pattern::BudgetLimit(prepared), engine);
+        if (compared && pattern::Decided(backtracking) && backtracking != answer) std::abort();
     }
     return 0;
 }

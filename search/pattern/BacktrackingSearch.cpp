@@ -1,7 +1,5 @@
-// Compiles the PCRE2 text and searches one text by backtracking. The meter that enforces the
-// budget costs a callout before every pattern item, which makes a search many times slower;
-// the caller asks for it only where a bound on the work does not show that the budget is
-// never reached.
+// Compiles the PCRE2 text and searches one text by backtracking, with the meter where the
+// limit asks for it.
 #include "search/pattern/BacktrackingSearch.h"
 
 #include <algorithm>
@@ -39,26 +37,33 @@ bool IsAnchored(const pcre2_code* code) {
 
 }  // namespace
 
-std::optional<bool> SearchByBacktracking(const std::string& pcre2Pattern, const std::string& text,
-                                         const CharacterTables& tables, MatchEngine engine, bool metered,
-                                         std::uint64_t budget) {
-    const Pcre2Code code = CompilePcre2(pcre2Pattern, tables, metered);
-    if (!code) return std::nullopt;
+WorkLimit BudgetLimit(const PreparedPattern& prepared) { return {prepared.Budget(), !prepared.WorkFitsBudget()}; }
+
+bool BacktrackingApplies(const PreparedPattern& prepared) {
+    return prepared.Pcre2Text(Pcre2Form::Backtracking).has_value();
+}
+
+SearchAnswer SearchByBacktracking(const PreparedPattern& prepared, const std::string& text, WorkLimit limit,
+                                  MatchEngine engine) {
+    const std::optional<std::string>& written = prepared.Pcre2Text(Pcre2Form::Backtracking);
+    if (!written) return SearchAnswer::GaveUp;
+    const Pcre2Code code = CompilePcre2(*written, prepared.Tables(), limit.metered);
+    if (!code) return SearchAnswer::Pcre2Failed;
 
     Pcre2MatchContext context(pcre2_match_context_create(nullptr));
     Pcre2MatchData data(pcre2_match_data_create(1, nullptr));
-    if (!context || !data) return std::nullopt;
+    if (!context || !data) return SearchAnswer::GaveUp;
     WorkMeter meter;
-    if (metered) pcre2_set_callout(context.get(), ChargeStep, &meter);
+    if (limit.metered) pcre2_set_callout(context.get(), ChargeStep, &meter);
     // PCRE2's own limits, per start position, stay as a second guard and bound the memory.
-    pcre2_set_depth_limit(context.get(), Clamp32(budget));
+    pcre2_set_depth_limit(context.get(), Clamp32(limit.units));
     const std::uint64_t heapKiB = std::min(kBaseHeapKiB + kHeapBytesPerTextByte * text.size() / 1024, kMaximumHeapKiB);
     pcre2_set_heap_limit(context.get(), Clamp32(heapKiB));
 
     // `work`: the units of the meter, or without it PCRE2's match limit.
     const auto run = [&](std::uint64_t work, std::uint32_t options) {
         meter = WorkMeter{work, 0, 0};
-        pcre2_set_match_limit(context.get(), Clamp32(metered ? budget : work));
+        pcre2_set_match_limit(context.get(), Clamp32(limit.metered ? limit.units : work));
         return pcre2_match(code.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, options, data.get(),
                            context.get());
     };
@@ -69,14 +74,12 @@ std::optional<bool> SearchByBacktracking(const std::string& pcre2Pattern, const 
     if (jit && engine == MatchEngine::Automatic && IsAnchored(code.get())) result = run(kInterpreterTrial, 0);
     if (result == PCRE2_ERROR_MATCHLIMIT) {
         if (jit) pcre2_jit_compile(code.get(), PCRE2_JIT_COMPLETE);  // without it the interpreter runs
-        result = run(budget, 0);
+        result = run(limit.units, 0);
         // The JIT's small stack runs out on deep backtracking, where the interpreter's heap
         // frames (bounded above) still serve.
-        if (result == PCRE2_ERROR_JIT_STACKLIMIT) result = run(budget, PCRE2_NO_JIT);
+        if (result == PCRE2_ERROR_JIT_STACKLIMIT) result = run(limit.units, PCRE2_NO_JIT);
     }
-    if (result >= 0) return true;
-    if (result == PCRE2_ERROR_NOMATCH) return false;
-    return std::nullopt;
+    return Pcre2Answer(result);
 }
 
 }  // namespace qs::pattern

@@ -1,11 +1,11 @@
-// PCRE2's backtracking matcher (its interpreter or its JIT) on one text, within the work
-// budget of WorkBudget.h.
+// PCRE2's backtracking matcher (its interpreter or its JIT) on one text, within a limit on its
+// work (WorkBudget.h). The only matcher for back-references.
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "search/pattern/CharacterTables.h"
+#include "search/pattern/PreparedPattern.h"
+#include "search/pattern/SearchAnswer.h"
 
 namespace qs::pattern {
 
@@ -15,13 +15,23 @@ enum class MatchEngine {
     Jit,          // falls back to the interpreter where the JIT is unavailable
 };
 
-// Whether pcre2Pattern (Pcre2Text.h) matches anywhere in text; nothing when the search stopped
-// before it could tell: the meter's budget was spent, or PCRE2 stopped at one of its own
-// limits (memory for backtracking, the JIT's stack) or failed. `budget`: the units the meter
-// may charge (metered) or PCRE2's match limit (unmetered, where a bound on the work shows
-// that it is never reached).
-std::optional<bool> SearchByBacktracking(const std::string& pcre2Pattern, const std::string& text,
-                                         const CharacterTables& tables, MatchEngine engine, bool metered,
-                                         std::uint64_t budget);
+// The work one search may do: `units` of the meter where metered; without the meter, which
+// costs a callout before every pattern item, PCRE2's match limit, for a search whose bound
+// shows the units are never reached.
+struct WorkLimit {
+    std::uint64_t units = 0;
+    bool metered = true;
+};
+
+// The text's work budget, metered unless the bound shows that the budget is never spent.
+WorkLimit BudgetLimit(const PreparedPattern& prepared);
+
+// It applies where the pattern has a PCRE2 text for the text's length.
+bool BacktrackingApplies(const PreparedPattern& prepared);
+
+// Gives up when the limit is reached or PCRE2 stops at one of its own (memory for
+// backtracking, the JIT's stack), and where it does not apply.
+SearchAnswer SearchByBacktracking(const PreparedPattern& prepared, const std::string& text, WorkLimit limit,
+                                  MatchEngine engine = MatchEngine::Automatic);
 
 }  // namespace qs::pattern

@@ -1,10 +1,9 @@
 // The lazy DFA.
 //
-// The automaton (a Thompson NFA) has four kinds of state: one that takes a byte of a set,
-// a split into two ways, a zero-width assertion, and the match. The assertions of the pattern
-// language look at one byte on either side of a position at most, so a position's context is
-// the kind of byte before it and the kind after it: the text's edge, LF, CR, a word byte, or
-// any other. A deterministic state is the set of NFA states waiting for the next byte (before
+// The automaton (Nfa.h) has four kinds of state: one that takes a byte of a set, a split into
+// two ways, a zero-width assertion, and the match. The assertions of the pattern language look
+// at one byte on either side of a position at most, so a position's context is the kind of
+// byte before it and the kind after it: the text's edge, LF, CR, a word byte, or any other. A deterministic state is the set of NFA states waiting for the next byte (before
 // their assertions are passed) with the kind of the byte before; its move on a byte passes the
 // assertions, now that the byte after is known, and takes the byte. Bytes that no set and no
 // assertion tells apart share one column of the table.
@@ -21,30 +20,18 @@
 #include <new>
 #include <vector>
 
-#include "search/pattern/EngineRepeat.h"
-#include "search/pattern/MatchedBytes.h"
+#include "search/pattern/Nfa.h"
 
 namespace qs::pattern {
 
 namespace {
 
-// NFA states beyond this: the automaton is not built.
-constexpr std::size_t kMostNfaStates = 1 << 14;
 // The table: at most this many deterministic states, and this many NFA state numbers kept
 // in their sets, before it is emptied.
 constexpr std::size_t kMostDfaStates = 4096;
 constexpr std::size_t kMostKeptNumbers = std::size_t{1} << 20;
 
 enum Context : std::uint8_t { kEdge, kLineFeed, kCarriageReturn, kWord, kOther, kContexts };
-
-struct NfaState {
-    enum Kind : std::uint8_t { Byte, Split, Assertion, Match };
-    Kind kind = Match;
-    ItemKind assertion = ItemKind::TextStart;
-    int set = -1;  // Byte: index of its byte set
-    int out = -1;
-    int out1 = -1;  // Split
-};
 
 bool IsWordContext(Context context) { return context == kWord; }
 
@@ -63,110 +50,6 @@ bool AssertionHolds(ItemKind assertion, Context before, Context after) {
     default: return false;
     }
 }
-
-class Nfa {
-public:
-    Nfa(const Pattern& pattern, const CharacterTables& tables, std::size_t textLength)
-        : pattern_(pattern), tables_(tables), textLength_(textLength) {
-        const int match = Add(NfaState{});
-        start_ = Alternatives(pattern.alternatives, match);
-    }
-
-    bool TooLarge() const { return tooLarge_; }
-    int Start() const { return start_; }
-    const std::vector<NfaState>& States() const { return states_; }
-    const std::vector<ByteSet>& Sets() const { return sets_; }
-
-private:
-    int Add(const NfaState& state) {
-        if (states_.size() >= kMostNfaStates) {
-            tooLarge_ = true;
-            return 0;
-        }
-        states_.push_back(state);
-        return static_cast<int>(states_.size() - 1);
-    }
-
-    int AddSplit(int out, int out1) {
-        NfaState state;
-        state.kind = NfaState::Split;
-        state.out = out;
-        state.out1 = out1;
-        return Add(state);
-    }
-
-    int AddByte(const ByteSet& bytes, int next) {
-        NfaState state;
-        state.kind = NfaState::Byte;
-        const auto known = std::find(sets_.begin(), sets_.end(), bytes);
-        state.set = static_cast<int>(known - sets_.begin());
-        if (known == sets_.end()) sets_.push_back(bytes);
-        state.out = next;
-        return Add(state);
-    }
-
-    int Alternatives(const std::vector<Alternative>& alternatives, int next) {
-        if (alternatives.empty()) return next;
-        int entry = Sequence(alternatives.back(), next);
-        for (std::size_t i = alternatives.size() - 1; i-- > 0 && !tooLarge_;) {
-            entry = AddSplit(Sequence(alternatives[i], next), entry);
-        }
-        return entry;
-    }
-
-    int Sequence(const Alternative& alternative, int next) {
-        for (auto item = alternative.items.rbegin(); item != alternative.items.rend() && !tooLarge_; ++item) {
-            next = Repeated(*item, next);
-        }
-        return next;
-    }
-
-    // The repeat written out: the fixed copies, then the optional ones, each of which may
-    // leave for what follows, or a loop.
-    int Repeated(const Item& item, int next) {
-        const EngineRepeat repeat = RepeatForText(item, false, textLength_);
-        if (repeat.never) return AddByte(ByteSet(), next);  // takes no byte: a dead end
-        int entry = next;
-        if (repeat.unbounded) {
-            entry = AddSplit(-1, next);
-            const int body = Copy(item, entry);
-            if (!tooLarge_) states_[static_cast<std::size_t>(entry)].out = body;
-        } else {
-            for (std::uint64_t i = repeat.minimum; i < repeat.maximum && !tooLarge_; ++i) {
-                entry = AddSplit(Copy(item, entry), next);
-            }
-        }
-        for (std::uint64_t i = 0; i < repeat.minimum && !tooLarge_; ++i) entry = Copy(item, entry);
-        return entry;
-    }
-
-    int Copy(const Item& item, int next) {
-        switch (item.kind) {
-        case ItemKind::Bytes:
-            return AddByte(MatchedBytes(item, tables_), next);
-        case ItemKind::Group:
-            return Alternatives(item.alternatives, next);
-        case ItemKind::BackReference:
-            tooLarge_ = true;  // only backtracking matches these
-            return next;
-        default: {
-            NfaState state;
-            state.kind = NfaState::Assertion;
-            state.assertion = item.kind;
-            state.out = next;
-            return Add(state);
-        }
-        }
-    }
-
-    const Pattern& pattern_;
-    const CharacterTables& tables_;
-    std::size_t textLength_;
-    std::vector<NfaState> states_;
-    std::vector<ByteSet> sets_;
-    int start_ = 0;
-    bool tooLarge_ = false;
-};
 
 class LazyDfa {
 public:
@@ -321,15 +204,16 @@ private:
 
 }  // namespace
 
-std::optional<bool> SearchByLazyDfa(const Pattern& pattern, const std::string& text, const CharacterTables& tables) {
-    if (pattern.hasBackReferences) return std::nullopt;
+bool LazyDfaApplies(const PreparedPattern& prepared) { return prepared.Automaton() != nullptr; }
+
+SearchAnswer SearchByLazyDfa(const PreparedPattern& prepared, const std::string& text) {
+    const Nfa* nfa = prepared.Automaton();
+    if (nfa == nullptr) return SearchAnswer::GaveUp;
     try {
-        const Nfa nfa(pattern, tables, text.size());
-        if (nfa.TooLarge()) return std::nullopt;
-        LazyDfa dfa(nfa, tables, AnchoredAtTextStart(pattern.alternatives));
-        return dfa.Search(text);
+        LazyDfa dfa(*nfa, prepared.Tables(), AnchoredAtTextStart(prepared.Tree().alternatives));
+        return MatchIf(dfa.Search(text));
     } catch (const std::bad_alloc&) {
-        return std::nullopt;
+        return SearchAnswer::GaveUp;
     }
 }
 

@@ -1,67 +1,39 @@
-// The choice of matcher for one test.
+// The chain of matchers, in the order they are tried.
 #include "search/pattern/PatternMatcher.h"
 
 #include <algorithm>
 
-#include "search/LiteralSearch.h"
-#include "search/pattern/CharacterTables.h"
-#include "search/pattern/DfaSearch.h"
 #include "search/pattern/LazyDfaSearch.h"
-#include "search/pattern/Pcre2Text.h"
-#include "search/pattern/RequiredLiteral.h"
-#include "search/pattern/WorkBound.h"
-#include "search/pattern/WorkBudget.h"
+#include "search/pattern/Pcre2DfaSearch.h"
+#include "search/pattern/PreparedPattern.h"
 
 namespace qs::pattern {
 
-std::optional<bool> SearchText(const Pattern& pattern, const std::string& text, const MatchOptions& options) {
-    if (!pattern.Accepted()) return false;
-    const bool everything = options.metering == Metering::Always;
-    const CharacterTables tables =
-        BuildCharacterTables(pattern.ignoresCase || everything ? LetterCase::FromPlatform : LetterCase::Omitted);
-    const bool dfaRoute = options.route == MatchRoute::Dfa || options.route == MatchRoute::Pcre2Dfa;
-    if (!everything && !dfaRoute) {
-        for (const std::string& literal : RequiredLiterals(pattern, tables)) {
-            if (!ContainsLiteral(text, literal)) return false;
-        }
-    }
-    const auto pcre2Dfa = [&]() -> std::optional<bool> {
-        if (pattern.hasBackReferences) return std::nullopt;
-        const std::optional<std::string> written = WritePcre2Pattern(pattern, text.size(), Pcre2Form::Dfa);
-        if (!written) return std::nullopt;
-        return SearchByDfa(*written, AnchoredAtTextStart(pattern.alternatives), text, tables);
-    };
-    if (options.route == MatchRoute::Pcre2Dfa) return pcre2Dfa();
-    if (options.route == MatchRoute::Dfa) return SearchByLazyDfa(pattern, text, tables);
-    const std::optional<std::string> pcre2Pattern = WritePcre2Pattern(pattern, text.size());
-    if (!pcre2Pattern) {
-        if (options.route != MatchRoute::Automatic || pattern.hasBackReferences) return std::nullopt;
-        return SearchByLazyDfa(pattern, text, tables);
-    }
+SearchAnswer SearchText(const Pattern& pattern, const std::string& text, MatchEngine engine) {
+    const PreparedPattern prepared(pattern, text.size());
+    if (!prepared.HoldsRequiredLiterals(text)) return SearchAnswer::NoMatch;
 
-    const std::uint64_t budget = SearchBudget(text.size());
-    const std::optional<SearchWorkBound> bound = BoundSearchWork(pattern, tables, text.size());
-    const bool withinBudget = bound && bound->Units(text.size()) <= static_cast<double>(budget);
-    if (options.route == MatchRoute::Backtracking || pattern.hasBackReferences) {
-        return SearchByBacktracking(*pcre2Pattern, text, tables, options.engine, everything || !withinBudget, budget);
+    // No other matcher can take back-references: what backtracking answers within the budget
+    // is the answer.
+    if (pattern.hasBackReferences) return SearchByBacktracking(prepared, text, BudgetLimit(prepared), engine);
+
+    if (BacktrackingApplies(prepared) && prepared.WorkFitsBudget()) {
+        const SearchAnswer answer = SearchByBacktracking(prepared, text, {prepared.Budget(), false}, engine);
+        if (Decided(answer)) return answer;
     }
-    if (withinBudget) {
-        if (const std::optional<bool> answer =
-                SearchByBacktracking(*pcre2Pattern, text, tables, options.engine, false, budget)) {
-            return answer;
-        }
+    if (LazyDfaApplies(prepared)) {
+        const SearchAnswer answer = SearchByLazyDfa(prepared, text);
+        if (Decided(answer)) return answer;
     }
-    if (const std::optional<bool> answer = SearchByLazyDfa(pattern, text, tables)) return answer;
-    // Repeat counts too large for the lazy DFA. Where the bound holds the backtracking work
-    // linear in the text, it beats PCRE2's DFA matcher, which keeps a thread for every count.
-    if (bound) {
-        const auto linearBudget = static_cast<std::uint64_t>(std::min(2 * bound->Units(text.size()), 1e18));
-        if (const std::optional<bool> answer = SearchByBacktracking(*pcre2Pattern, text, tables, options.engine, true,
-                                                                    std::max(budget, linearBudget))) {
-            return answer;
-        }
+    // Where the bound holds the backtracking work linear in the text, backtracking beats PCRE2's
+    // DFA matcher, which keeps a thread for every repeat count.
+    if (BacktrackingApplies(prepared) && prepared.Bound()) {
+        const double linear = std::min(2 * prepared.Bound()->Units(text.size()), 1e18);
+        const WorkLimit limit{std::max(prepared.Budget(), static_cast<std::uint64_t>(linear)), true};
+        const SearchAnswer answer = SearchByBacktracking(prepared, text, limit, engine);
+        if (Decided(answer)) return answer;
     }
-    return pcre2Dfa();
+    return Pcre2DfaApplies(prepared) ? SearchByPcre2Dfa(prepared, text) : SearchAnswer::GaveUp;
 }
 
 }  // namespace qs::pattern

@@ -15,6 +15,7 @@ namespace qs::pattern {
 namespace {
 
 constexpr int kMaxGroups = 14;
+constexpr std::size_t kReservedItems = 32;
 
 // What the last item read was, for the quantifier that may follow it.
 enum class LastItem {
@@ -41,7 +42,11 @@ struct Frame {
 
 class Parser {
 public:
-    explicit Parser(const std::string& pattern) : cursor_(pattern), frames_(1) {}
+    explicit Parser(const std::string& pattern) : cursor_(pattern), frames_(1) {
+        // Most patterns are one sequence of items: room for it at once, rather than growing it
+        // item by item.
+        frames_.front().alternatives.front().items.reserve(std::min(pattern.size(), kReservedItems));
+    }
 
     Pattern Run() {
         while (SkipIgnored(), !cursor_.AtEnd()) {
@@ -54,8 +59,11 @@ public:
         for (const auto& [group, position] : backReferences_) {
             if (group > groupCount_) Refuse(PatternFault::MissingGroup, position);
         }
+        NoteSlashes();
         std::stable_sort(pattern_.refusals.begin(), pattern_.refusals.end(),
                          [](const PatternRefusal& a, const PatternRefusal& b) { return a.position < b.position; });
+        std::stable_sort(pattern_.foreignSyntax.begin(), pattern_.foreignSyntax.end(),
+                         [](const ForeignSyntax& a, const ForeignSyntax& b) { return a.position < b.position; });
         pattern_.alternatives = std::move(frames_.front().alternatives);
         pattern_.groupCount = groupCount_;
         pattern_.hasBackReferences = !backReferences_.empty();
@@ -88,7 +96,7 @@ private:
         case '\\': return ParseEscape();
         case '[': {
             Item& item = Add(ItemKind::Bytes, start, LastItem::Repeatable);
-            return ParseBracket(cursor_, flags_.cyrillicRanges, item, pattern_.refusals);
+            return ParseBracket(cursor_, flags_.cyrillicRanges, item, pattern_);
         }
         case '(': return cursor_.Peek(1) == '?' ? ParseFlagGroup() : OpenGroup();
         case ')': return CloseGroup();
@@ -129,6 +137,7 @@ private:
         default:
             break;
         }
+        if (cursor_.Peek() == '/') lastSlash_ = start;
         AddByte(cursor_.Take(), start);
         return true;
     }
@@ -190,8 +199,44 @@ private:
             backReferences_.emplace_back(group, start);
             return true;
         }
+        NoteForeignEscape(start);
         AddByte(ControlEscape(letter).value_or(letter), start);
         return true;
+    }
+
+    // An escape at `backslash` that this language reads as its character and other languages
+    // as syntax: a letter of theirs (ForeignEscapeAt), or "\{" that begins a repeat as older
+    // tools write it, \{n\}, \{n,\} or \{n,m\}.
+    void NoteForeignEscape(std::size_t backslash) {
+        const std::string& text = cursor_.Text();
+        if (text[backslash + 1] != '{') {
+            if (std::optional<ForeignSyntax> foreign = ForeignEscapeAt(text, backslash)) {
+                pattern_.foreignSyntax.push_back(std::move(*foreign));
+            }
+            return;
+        }
+        std::size_t at = backslash + 2;
+        std::uint64_t count = 0;
+        if (!ReadCount(text, at, count)) return;
+        if (at < text.size() && text[at] == ',') {
+            ++at;
+            ReadCount(text, at, count);
+        }
+        if (text.compare(at, 2, "\\}") != 0) return;
+        pattern_.foreignSyntax.push_back({ForeignSyntax::Kind::EscapedBraces, backslash,
+                                          text.substr(backslash, at + 2 - backslash),
+                                          text.substr(backslash + 2, at - backslash - 2), false});
+    }
+
+    // The whole pattern between two slashes, as programming languages write one, maybe with
+    // their flag letters after the second: both slashes read as literal bytes.
+    void NoteSlashes() {
+        const std::string& text = cursor_.Text();
+        if (text.empty() || text[0] != '/' || lastSlash_ < 2) return;
+        const std::string flags = text.substr(lastSlash_ + 1);
+        if (flags.find_first_not_of("gimsuxy") != std::string::npos) return;
+        pattern_.foreignSyntax.push_back(
+            {ForeignSyntax::Kind::Slashes, 0, text, text.substr(1, lastSlash_ - 1), false});
     }
 
     bool OpenGroup() {
@@ -365,6 +410,7 @@ private:
     LastItem last_ = LastItem::Nothing;
     int groupCount_ = 0;
     std::vector<std::pair<int, std::size_t>> backReferences_;  // group, position
+    std::size_t lastSlash_ = 0;  // of the last "/" read as a literal byte
 };
 
 }  // namespace

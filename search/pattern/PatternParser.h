@@ -13,7 +13,9 @@ namespace qs::pattern {
 // a backslash before any other character for that character, (?flags) with i r s g m x and
 // "-", and (?#comments). Every other "(?" form is refused, as is anything malformed. The
 // reading goes on past a fault where the rest of the pattern can still be read, so that the
-// result names every fault it can find.
+// result names every fault it can find. What the language reads as plain characters but other
+// pattern languages read as syntax (\p{L}, [[:digit:]], \{5\}, /.../) is recorded beside the
+// faults.
 Pattern ParsePattern(const std::string& configured);
 
 }  // namespace qs::pattern

@@ -14,21 +14,9 @@ std::uint64_t SaturatingProduct(std::uint64_t a, std::uint64_t b) {
 
 bool AlternativeAnchored(const Alternative& alternative) {
     for (const Item& item : alternative.items) {
-        switch (item.kind) {
-        case ItemKind::TextStart:
-            return true;
-        case ItemKind::TextEnd:
-        case ItemKind::LineStart:
-        case ItemKind::LineEnd:
-        case ItemKind::WordBoundary:
-        case ItemKind::NotWordBoundary:
-            continue;  // takes no byte
-        case ItemKind::Group:
-            return item.repeat.minimum >= 1 && AnchoredAtTextStart(item.alternatives);
-        case ItemKind::Bytes:
-        case ItemKind::BackReference:
-            return false;
-        }
+        if (item.kind == ItemKind::TextStart) return true;
+        if (TakesNoByte(item.kind)) continue;
+        return item.kind == ItemKind::Group && item.repeat.minimum >= 1 && AnchoredAtTextStart(item.alternatives);
     }
     return false;
 }

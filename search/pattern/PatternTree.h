@@ -1,11 +1,14 @@
 // The one model of a configured pattern: alternatives made of items, as the parser reads them
 // from the configuration's pattern language, with the flags in force already applied to each
-// item (the dot's meaning, ^ and $ under m, greedy or lazy), and every refusal with its place.
+// item (the dot's meaning, ^ and $ under m, greedy or lazy), every refusal with its place, and
+// what it reads as plain characters that other pattern languages read as syntax.
 // Everything else is derived from it: the PCRE2 text (Pcre2Text.h), the work bound
-// (WorkBound.h), the required literal (RequiredLiteral.h) and the checker's findings.
+// (WorkBound.h), the required literals (RequiredLiteral.h), the NFA (Nfa.h) and the checker's
+// findings.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "search/pattern/ByteSet.h"
@@ -67,15 +70,56 @@ struct Alternative {
     std::vector<Item> items;
 };
 
+// Something this language reads as plain characters that other pattern languages read as
+// syntax, so that whoever wrote it most likely meant the other meaning. Recorded wherever the
+// parser reads it, outside comments.
+struct ForeignSyntax {
+    enum class Kind {
+        LetterEscape,   // a backslash before a letter of no meaning here: \p{L}, \u00e9, \h, \Q
+        PosixClass,     // [:digit:], inside a bracket expression or as one
+        EscapedBraces,  // \{5\}: a repeat as older tools write it, here the braces themselves
+        Slashes,        // /.../ around the whole pattern, maybe with flag letters after it
+    };
+    Kind kind = Kind::LetterEscape;
+    std::size_t position = 0;  // where it begins in the configured pattern
+    std::string written;       // as written: "\p{L}", "\u00e9", "[:digit:]", "\{5\}", "/^\d{5}$/i"
+    // What it names: the class after \p or \P ("L"), the hexadecimal digits after \u ("00e9"),
+    // the POSIX class ("digit"), the counts between the braces ("5", "2,4"), the pattern
+    // between the slashes ("^\d{5}$"). Empty where it names nothing.
+    std::string name;
+    bool inBrackets = false;  // PosixClass: a member of a bracket expression
+};
+
 struct Pattern {
     std::vector<Alternative> alternatives;  // the top level
     std::vector<PatternRefusal> refusals;   // in the order of their positions; empty: accepted
+    std::vector<ForeignSyntax> foreignSyntax;  // in the order of their positions
     int groupCount = 0;
     bool hasBackReferences = false;
     bool ignoresCase = false;  // some item compares letters in either case
 
     bool Accepted() const { return refusals.empty(); }
 };
+
+// Whether an item of that kind takes no byte of the text: the assertions (^ $ \A \Z \b \B),
+// which only look at the bytes on either side of a position. Inline: every reader of the tree
+// asks it of every item.
+constexpr bool TakesNoByte(ItemKind kind) {
+    switch (kind) {
+    case ItemKind::TextStart:
+    case ItemKind::TextEnd:
+    case ItemKind::LineStart:
+    case ItemKind::LineEnd:
+    case ItemKind::WordBoundary:
+    case ItemKind::NotWordBoundary:
+        return true;
+    case ItemKind::Bytes:
+    case ItemKind::Group:
+    case ItemKind::BackReference:
+        break;
+    }
+    return false;
+}
 
 // Whether every match must start at the text's first byte: each alternative reaches \A (or
 // a group that does) before any item that takes a byte.

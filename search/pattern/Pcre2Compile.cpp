@@ -1,4 +1,4 @@
-// The compile settings every test of a selection uses.
+// The settings every test of a selection gives PCRE2.
 #include "search/pattern/Pcre2Compile.h"
 
 #include <cstdint>
@@ -18,6 +18,23 @@ Pcre2Code CompilePcre2(const std::string& pcre2Pattern, const CharacterTables& t
     PCRE2_SIZE errorOffset = 0;
     return Pcre2Code(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pcre2Pattern.data()), pcre2Pattern.size(), options,
                                    &errorCode, &errorOffset, context.get()));
+}
+
+SearchAnswer Pcre2Answer(int result) {
+    switch (result) {
+    case PCRE2_ERROR_NOMATCH:
+        return SearchAnswer::NoMatch;
+    case PCRE2_ERROR_MATCHLIMIT:
+    case PCRE2_ERROR_DEPTHLIMIT:
+    case PCRE2_ERROR_HEAPLIMIT:
+    case PCRE2_ERROR_JIT_STACKLIMIT:
+    case PCRE2_ERROR_DFA_WSSIZE:
+    case PCRE2_ERROR_NOMEMORY:
+        return SearchAnswer::GaveUp;
+    default:
+        // 0: a match, with more offsets than the one pair asked for.
+        return result >= 0 ? SearchAnswer::Match : SearchAnswer::Pcre2Failed;
+    }
 }
 
 }  // namespace qs::pattern

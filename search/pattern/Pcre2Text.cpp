@@ -91,6 +91,23 @@ void AppendBytes(std::string& out, const Item& item) {
     out += ']';
 }
 
+// Null for an item that takes bytes.
+const char* AssertionText(ItemKind kind) {
+    switch (kind) {
+    case ItemKind::TextStart: return "\\A";
+    case ItemKind::TextEnd: return "\\z";  // the very end, not before a final line break
+    case ItemKind::LineStart: return kLineStart;
+    case ItemKind::LineEnd: return kLineEnd;
+    case ItemKind::WordBoundary: return "\\b";
+    case ItemKind::NotWordBoundary: return "\\B";
+    case ItemKind::Bytes:
+    case ItemKind::BackReference:
+    case ItemKind::Group:
+        break;
+    }
+    return nullptr;
+}
+
 void AppendQuantifier(std::string& out, std::uint64_t minimum, std::uint64_t maximum, bool unbounded, bool lazy) {
     out += '{';
     out += std::to_string(minimum);
@@ -126,17 +143,9 @@ private:
     }
 
     bool WriteItem(const Item& item) {
-        switch (item.kind) {
-        case ItemKind::TextStart: out_ += "\\A"; return true;
-        case ItemKind::TextEnd: out_ += "\\z"; return true;  // the very end, not before a final line break
-        case ItemKind::LineStart: out_ += kLineStart; return true;
-        case ItemKind::LineEnd: out_ += kLineEnd; return true;
-        case ItemKind::WordBoundary: out_ += "\\b"; return true;
-        case ItemKind::NotWordBoundary: out_ += "\\B"; return true;
-        case ItemKind::Bytes:
-        case ItemKind::BackReference:
-        case ItemKind::Group:
-            break;
+        if (const char* assertion = AssertionText(item.kind)) {
+            out_ += assertion;
+            return true;
         }
         std::string once;
         if (item.kind == ItemKind::Group) {

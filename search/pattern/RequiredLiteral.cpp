@@ -16,31 +16,19 @@ std::vector<std::string> RequiredLiterals(const Pattern& pattern, const Characte
         run.clear();
     };
     for (const Item& item : pattern.alternatives.front().items) {
-        switch (item.kind) {
-        case ItemKind::WordBoundary:
-        case ItemKind::NotWordBoundary:
-        case ItemKind::TextStart:
-        case ItemKind::TextEnd:
-        case ItemKind::LineStart:
-        case ItemKind::LineEnd:
-            continue;  // no byte of the text between the neighbours
-        case ItemKind::Bytes:
-            // Most items are one literal byte: told without building their set.
-            if (!item.repeat.Variable() && !item.negated && item.escapes == 0 && item.members.Count() == 1) {
-                const ByteSet bytes = item.caseless ? MatchedBytes(item, tables) : item.members;
-                if (bytes.Count() == 1) {
-                    // Any part of a required run is required too.
-                    const std::size_t room = kLongestRequiredLiteral - run.size();
-                    run.append(static_cast<std::size_t>(std::min<std::uint64_t>(item.repeat.minimum, room)),
-                               static_cast<char>(bytes.Lowest()));
-                    if (run.size() == kLongestRequiredLiteral) endRun();
-                    continue;
-                }
+        if (TakesNoByte(item.kind)) continue;  // no byte of the text between the neighbours
+        // Most items are one literal byte: told without building their set.
+        if (item.kind == ItemKind::Bytes && !item.repeat.Variable() && !item.negated && item.escapes == 0 &&
+            item.members.Count() == 1) {
+            const ByteSet bytes = item.caseless ? MatchedBytes(item, tables) : item.members;
+            if (bytes.Count() == 1) {
+                // Any part of a required run is required too.
+                const std::size_t room = kLongestRequiredLiteral - run.size();
+                run.append(static_cast<std::size_t>(std::min<std::uint64_t>(item.repeat.minimum, room)),
+                           static_cast<char>(bytes.Lowest()));
+                if (run.size() == kLongestRequiredLiteral) endRun();
+                continue;
             }
-            break;
-        case ItemKind::BackReference:
-        case ItemKind::Group:
-            break;
         }
         endRun();
     }

@@ -176,16 +176,13 @@ private:
             return Repeat(GroupLength(item.group), item);
         case ItemKind::Group:
             return RepeatedGroup(item);
-        case ItemKind::LineStart:
-        case ItemKind::LineEnd:
-            return {Linear{kLineAnchorWork, 0}, kOne};
-        case ItemKind::WordBoundary:
-        case ItemKind::NotWordBoundary:
-        case ItemKind::TextStart:
-        case ItemKind::TextEnd:
+        default:
             break;
         }
-        return {Linear{}, kOne};
+        // An assertion, which takes no byte: one callout, and the look-arounds that ^ and $
+        // under (?m) are written as.
+        const bool lookAround = item.kind == ItemKind::LineStart || item.kind == ItemKind::LineEnd;
+        return {Linear{lookAround ? kLineAnchorWork : 0, 0}, kOne};
     }
 
     // One item that PCRE2 repeats in place: it moves forward over every byte it takes, then

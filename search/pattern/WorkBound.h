@@ -13,6 +13,7 @@
 
 #include "search/pattern/CharacterTables.h"
 #include "search/pattern/PatternTree.h"
+#include "search/pattern/WorkBudget.h"
 
 namespace qs::pattern {
 
@@ -23,6 +24,10 @@ struct SearchWorkBound {
     bool anchored = false;
 
     double Units(std::size_t textLength) const { return constant + perByte * static_cast<double>(textLength); }
+    // The meter never stops a search of a text of that length: the budget is never spent.
+    bool FitsBudget(std::size_t textLength) const {
+        return Units(textLength) <= static_cast<double>(SearchBudget(textLength));
+    }
 };
 
 // Nothing when the work can grow faster than the text (a repeated group that can repeat

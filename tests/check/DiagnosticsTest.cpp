@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,51 @@ TEST(Diagnostics, EveryFaultOfAPatternAndNoneForLargeCounts) {
     EXPECT_EQ(report.diagnostics[0].position, 2u);
     EXPECT_EQ(report.diagnostics[1].code, "pattern-refused");
     EXPECT_EQ(report.diagnostics[1].position, 5u);
+}
+
+// What the filter reads as plain characters but other pattern languages read as syntax gets a
+// warning with the fix, outside comments only; a pattern the filter reads as meant, none.
+TEST(Diagnostics, PatternsWrittenForOtherLanguages) {
+    const struct {
+        const char* pattern;
+        const char* code;  // the one warning about the pattern; null: none
+        const char* fix;
+    } cases[] = {
+        {"(?#\\p{L})abc", nullptr, ""},
+        {"(?x)a # \\u00e9", nullptr, ""},
+        {"(?#[[:digit:]])\\d{5}", nullptr, ""},
+        {"^\\d{5}$", nullptr, ""},
+        {"^\\p{L}+$", "pattern-literal-escape", "\\p{L} looks for \"p{L}\""},
+        {"^\\p{N}+$", "pattern-literal-escape", "\\p{N} means a number in other pattern languages"},
+        {"^[[:digit:]]{5}$", "pattern-posix-class", "write \\d in place of [:digit:]"},
+        {"\\d\\{5\\}", "pattern-escaped-braces", "write {5}"},
+        {"/^\\d{5}$/", "pattern-slashes", "write ^\\d{5}$"},
+        {"/colou?r/i", "pattern-slashes", "write (?i)colou?r"},
+    };
+    std::string text;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        text += "[SEARCH_" + std::to_string(i) + "]\nfr_TITLE=T" + std::to_string(i) +
+                "\nfr_URL=https://example.org/?q=%1\nfr_REGEXP=" + cases[i].pattern + "\n";
+    }
+    qs_test::PluginFolder folder;
+    folder.Write(Main, text);
+    const qs::check::CheckReport report = qs::check::CheckFolder({folder.Path(), {"fr"}, std::nullopt});
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        std::vector<const Diagnostic*> found;
+        for (const Diagnostic& diagnostic : report.diagnostics) {
+            if (diagnostic.where.section == "SEARCH_" + std::to_string(i) && diagnostic.code.rfind("pattern-", 0) == 0)
+                found.push_back(&diagnostic);
+        }
+        if (cases[i].code == nullptr) {
+            EXPECT_TRUE(found.empty()) << cases[i].pattern << ":\n" << Describe(report.diagnostics);
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << cases[i].pattern << ":\n" << Describe(report.diagnostics);
+        EXPECT_EQ(found[0]->code, cases[i].code) << cases[i].pattern;
+        EXPECT_EQ(found[0]->severity, Severity::Warning) << cases[i].pattern;
+        EXPECT_EQ(found[0]->where.key, "fr_REGEXP") << cases[i].pattern;
+        EXPECT_NE(found[0]->message.find(cases[i].fix), std::string::npos) << found[0]->message;
+    }
 }
 
 // The plug-in lists section names in 16384 bytes; the sections beyond are never read.

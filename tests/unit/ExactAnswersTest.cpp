@@ -2,9 +2,10 @@
 // without back-references and a few chains of `.*`, each on a text that matches only past
 // the start positions where backtracking explodes and on one that does not match; the
 // answers a work budget once turned into "no match"; and repeat counts beyond PCRE2's own.
-// Each answer is asked of the filter, of the lazy DFA alone (which takes every pattern here
-// but those with back-references and counts in the thousands), and of the backtracking
-// matcher alone, which may stop undecided but must not answer wrong.
+// Each answer is asked of the filter, of the chain of matchers (which must decide every
+// pattern without back-references), of the lazy DFA alone (which takes every pattern here but
+// those with back-references and counts in the thousands), and of the backtracking matcher
+// alone, which may give up but must not answer wrong, nor fail to compile what it is given.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,8 +14,11 @@
 
 #include "bench/HostileCorpus.h"
 #include "search/SelectionFilter.h"
+#include "search/pattern/BacktrackingSearch.h"
+#include "search/pattern/LazyDfaSearch.h"
 #include "search/pattern/PatternMatcher.h"
 #include "search/pattern/PatternParser.h"
+#include "search/pattern/PreparedPattern.h"
 #include "tests/support/PluginFolder.h"
 
 namespace {
@@ -41,14 +45,21 @@ void ExpectAnswer(const std::string& configured, const std::string& text, bool e
     EXPECT_EQ(qs::SelectionMatches(configured, text), expected) << shown;
     const pattern::Pattern parsed = pattern::ParsePattern(configured);
     ASSERT_TRUE(parsed.Accepted()) << shown;
-    const std::optional<bool> dfa = pattern::SearchText(parsed, text, {pattern::MatchRoute::Dfa});
-    if (dfa || dfaDecides) {
-        EXPECT_EQ(dfa, expected) << shown << " (DFA)";
+    if (!parsed.hasBackReferences) {
+        EXPECT_EQ(pattern::SearchText(parsed, text), pattern::MatchIf(expected)) << shown << " (the chain)";
     }
-    const std::optional<bool> backtracking = pattern::SearchText(parsed, text, {pattern::MatchRoute::Backtracking});
-    if (backtracking) {
-        EXPECT_EQ(*backtracking, expected) << shown << " (backtracking)";
+    const pattern::PreparedPattern prepared(parsed, text.size());
+    if (pattern::LazyDfaApplies(prepared)) {
+        EXPECT_EQ(pattern::SearchByLazyDfa(prepared, text), pattern::MatchIf(expected)) << shown << " (DFA)";
+    } else {
+        EXPECT_FALSE(dfaDecides) << shown << " (the lazy DFA does not take it)";
     }
+    const pattern::SearchAnswer backtracking =
+        pattern::SearchByBacktracking(prepared, text, pattern::BudgetLimit(prepared));
+    if (pattern::Decided(backtracking)) {
+        EXPECT_EQ(backtracking, pattern::MatchIf(expected)) << shown << " (backtracking)";
+    }
+    EXPECT_NE(backtracking, pattern::SearchAnswer::Pcre2Failed) << shown << " (backtracking)";
 }
 
 void ExpectCases(const std::vector<ExactCase>& cases, bool dfaDecides = true) {

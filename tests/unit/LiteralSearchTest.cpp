@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "search/LiteralSearch.h"
 #include "search/pattern/CharacterTables.h"
+#include "search/pattern/LiteralSearch.h"
 #include "search/pattern/PatternParser.h"
 #include "search/pattern/RequiredLiteral.h"
 
@@ -77,24 +77,24 @@ TEST(ContainsLiteral, AgreesWithAPlainSearch) {
         } else {
             for (std::size_t i = 0; i < literalLength; ++i) literal += alphabet[pick(3)];
         }
-        EXPECT_EQ(qs::ContainsLiteral(text, literal), text.find(literal) != std::string::npos)
+        EXPECT_EQ(qs::pattern::ContainsLiteral(text, literal), text.find(literal) != std::string::npos)
             << "literal \"" << literal << "\" in a text of " << text.size() << " bytes";
     }
 }
 
 TEST(ContainsLiteral, EdgesOfTheText) {
     const std::string filler(1000, 'a');
-    EXPECT_TRUE(qs::ContainsLiteral(filler + "xy", "xy"));
-    EXPECT_TRUE(qs::ContainsLiteral("xy" + filler, "xy"));
-    EXPECT_FALSE(qs::ContainsLiteral(filler + "x", "xy"));
-    EXPECT_FALSE(qs::ContainsLiteral("y" + filler + "x", "xy"));
-    EXPECT_TRUE(qs::ContainsLiteral(filler, ""));
-    EXPECT_FALSE(qs::ContainsLiteral("ab", "abc"));
-    EXPECT_TRUE(qs::ContainsLiteral(std::string("a\0b", 3), std::string("\0b", 2)));
+    EXPECT_TRUE(qs::pattern::ContainsLiteral(filler + "xy", "xy"));
+    EXPECT_TRUE(qs::pattern::ContainsLiteral("xy" + filler, "xy"));
+    EXPECT_FALSE(qs::pattern::ContainsLiteral(filler + "x", "xy"));
+    EXPECT_FALSE(qs::pattern::ContainsLiteral("y" + filler + "x", "xy"));
+    EXPECT_TRUE(qs::pattern::ContainsLiteral(filler, ""));
+    EXPECT_FALSE(qs::pattern::ContainsLiteral("ab", "abc"));
+    EXPECT_TRUE(qs::pattern::ContainsLiteral(std::string("a\0b", 3), std::string("\0b", 2)));
     // Every offset of a long literal across the vector widths.
     const std::string literal = "0123456789abcdefghijklmnopqrstuvwxyz0123456789";
     for (std::size_t offset = 0; offset < 80; ++offset) {
-        EXPECT_TRUE(qs::ContainsLiteral(std::string(offset, '-') + literal + std::string(80 - offset, '-'), literal))
+        EXPECT_TRUE(qs::pattern::ContainsLiteral(std::string(offset, '-') + literal + std::string(80 - offset, '-'), literal))
             << offset;
     }
 }

@@ -52,8 +52,8 @@ TEST(MatchBudget, OrdinaryPatternsStillMatchInLongSelections) {
     using qs::pattern::MatchEngine;
     for (const MatchEngine engine : {MatchEngine::Interpreter, MatchEngine::Jit, MatchEngine::Automatic}) {
         const auto match = [&](const char* pattern, const std::string& subject) {
-            const qs::pattern::MatchOptions options{qs::pattern::MatchRoute::Automatic, engine};
-            return qs::pattern::SearchText(qs::pattern::ParsePattern(pattern), subject, options).value_or(false);
+            return qs::pattern::SearchText(qs::pattern::ParsePattern(pattern), subject, engine) ==
+                   qs::pattern::SearchAnswer::Match;
         };
         const int e = static_cast<int>(engine);
         EXPECT_TRUE(match("\\d{4}-\\d\\d-\\d\\d$", text)) << e;

@@ -1,5 +1,6 @@
-// Which patterns the parser refuses, one row per kind of fault, and the unusual forms it must
-// still accept.
+// Which patterns the parser refuses, one row per kind of fault, the unusual forms it must
+// still accept, and what it reads as plain characters that other pattern languages read as
+// syntax.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -120,6 +121,54 @@ TEST(PatternAccepted, EveryByteAsALiteral) {
             EXPECT_FALSE(SelectionMatches(pattern, "xx")) << "byte " << value;
         }
     }
+}
+
+// Each fact as "kind@position written [name]" (and "in brackets" for a member), in order.
+std::string Facts(const std::string& pattern) {
+    std::string out;
+    for (const qs::pattern::ForeignSyntax& fact : ParsePattern(pattern).foreignSyntax) {
+        static const char* const kKinds[] = {"escape", "posix", "braces", "slashes"};
+        if (!out.empty()) out += "; ";
+        out += std::string(kKinds[static_cast<int>(fact.kind)]) + "@" + std::to_string(fact.position) + " " +
+               fact.written + " [" + fact.name + "]" + (fact.inBrackets ? " in brackets" : "");
+    }
+    return out;
+}
+
+TEST(PatternForeignSyntax, RecordedWhereReadAndNowhereElse) {
+    const struct {
+        std::string pattern;
+        std::string facts;
+    } cases[] = {
+        {"^\\p{L}+$", "escape@1 \\p{L} [L]"},
+        {"\\P{Nd}\\pN", "escape@0 \\P{Nd} [Nd]; escape@6 \\pN [N]"},
+        {"caf\\u00e9 \\u12", "escape@3 \\u00e9 [00e9]; escape@10 \\u []"},
+        {"\\h\\Q.\\E\\z", "escape@0 \\h []; escape@2 \\Q []; escape@5 \\E []; escape@7 \\z []"},
+        {"[\\p{L}_]", "escape@1 \\p{L} [L]"},
+        {"^[[:digit:]]{5}$", "posix@2 [:digit:] [digit] in brackets"},
+        {"[^a[:space:]]", "posix@3 [:space:] [space] in brackets"},
+        {"[:alpha:]+", "posix@0 [:alpha:] [alpha]"},
+        {"\\d\\{5\\}", "braces@2 \\{5\\} [5]"},
+        {"x\\{2,\\}y\\{1,3\\}", "braces@1 \\{2,\\} [2,]; braces@8 \\{1,3\\} [1,3]"},
+        {"/^\\d{5}$/", "slashes@0 /^\\d{5}$/ [^\\d{5}$]"},
+        {"/colou?r/i", "slashes@0 /colou?r/i [colou?r]"},
+        {"/\\p{L}/", "slashes@0 /\\p{L}/ [\\p{L}]; escape@1 \\p{L} [L]"},
+        // Comments, escaped backslashes and what other languages give no meaning either.
+        {"(?#\\p{L})abc", ""},
+        {"(?x)a # \\u00e9", ""},
+        {"(?x)a # \\u00e9\n\\h", "escape@15 \\h []"},
+        {"(?#[[:digit:]] \\{5\\})", ""},
+        {"\\\\p{L}", ""},
+        {"\\d\\w\\s\\b\\x41\\t\\.", ""},
+        {"[[:]] [[:digit]] [[=a=]]", ""},
+        {"\\{5} \\{x\\} {5\\}", ""},
+        {"/usr/bin", ""},
+        {"//", ""},
+        {"a/b/", ""},
+        {"\\/abc/", ""},
+        {"/a[/]", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Facts(c.pattern), c.facts) << c.pattern;
 }
 
 }  // namespace

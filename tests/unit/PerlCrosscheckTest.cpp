@@ -1,16 +1,19 @@
 // The selection filter against Perl's answers on generated patterns, in the subset of the
 // pattern language where the two agree (see tests/crosscheck/generate.pl, which wrote them).
-// Each pattern runs through each route: the filter's own choice, the backtracking matcher
-// (interpreter and JIT) and, without back-references, the lazy DFA and PCRE2's DFA matcher;
-// all must give Perl's answer.
+// Each pattern runs through the filter and through each matcher on its own: the backtracking
+// matcher (interpreter and JIT) and, without back-references, the lazy DFA and PCRE2's DFA
+// matcher; all must give Perl's answer.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "search/SelectionFilter.h"
-#include "search/pattern/PatternMatcher.h"
+#include "search/pattern/BacktrackingSearch.h"
+#include "search/pattern/LazyDfaSearch.h"
 #include "search/pattern/PatternParser.h"
+#include "search/pattern/Pcre2DfaSearch.h"
+#include "search/pattern/PreparedPattern.h"
 #include "tests/support/PluginFolder.h"
 
 namespace {
@@ -52,13 +55,16 @@ TEST(PerlCrosscheck, SameAnswersAsPerl) {
         const std::string shown = "line " + std::to_string(number) + ": pattern \"" + configured + "\" on \"" + text + '"';
         EXPECT_EQ(qs::SelectionMatches(configured, text), expected) << shown;
         const pattern::Pattern parsed = pattern::ParsePattern(configured);
+        ASSERT_TRUE(parsed.Accepted()) << shown;
+        const pattern::PreparedPattern prepared(parsed, text.size());
         for (const pattern::MatchEngine engine : {pattern::MatchEngine::Interpreter, pattern::MatchEngine::Jit}) {
-            EXPECT_EQ(pattern::SearchText(parsed, text, {pattern::MatchRoute::Backtracking, engine}), expected)
+            EXPECT_EQ(pattern::SearchByBacktracking(prepared, text, pattern::BudgetLimit(prepared), engine),
+                      pattern::MatchIf(expected))
                 << shown << " (backtracking, engine " << static_cast<int>(engine) << ")";
         }
         if (!parsed.hasBackReferences) {
-            EXPECT_EQ(pattern::SearchText(parsed, text, {pattern::MatchRoute::Dfa}), expected) << shown << " (DFA)";
-            EXPECT_EQ(pattern::SearchText(parsed, text, {pattern::MatchRoute::Pcre2Dfa}), expected)
+            EXPECT_EQ(pattern::SearchByLazyDfa(prepared, text), pattern::MatchIf(expected)) << shown << " (DFA)";
+            EXPECT_EQ(pattern::SearchByPcre2Dfa(prepared, text), pattern::MatchIf(expected))
                 << shown << " (PCRE2's DFA)";
         }
         ++cases;

@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "search/SelectionFilter.h"
+#include "search/pattern/BacktrackingSearch.h"
 #include "search/pattern/CharacterTables.h"
-#include "search/pattern/PatternMatcher.h"
+#include "search/pattern/LazyDfaSearch.h"
 #include "search/pattern/PatternParser.h"
 #include "search/pattern/Pcre2Compile.h"
+#include "search/pattern/Pcre2DfaSearch.h"
 #include "search/pattern/Pcre2Text.h"
+#include "search/pattern/PreparedPattern.h"
 #include "search/pattern/WorkBound.h"
 #include "search/pattern/WorkBudget.h"
 
@@ -79,7 +82,7 @@ TEST(WorkBound, TypicalPatternsFitTheBudgetAndRunawayOnesDoNot) {
     };
     for (const KindCase& c : cases) {
         const std::optional<pattern::SearchWorkBound> bound = Bound(c.pattern);
-        const bool fits = bound && bound->Units(kMebibyte) <= static_cast<double>(pattern::SearchBudget(kMebibyte));
+        const bool fits = bound && bound->FitsBudget(kMebibyte);
         EXPECT_EQ(fits, c.fitsBudget) << c.pattern;
         if (fits) {
             EXPECT_EQ(bound->anchored, c.anchored) << c.pattern;
@@ -201,17 +204,22 @@ TEST(WorkBound, SearchWithoutTheMeterGivesTheMeteredAnswer) {
     for (const Sample& sample : samples) {
         const pattern::Pattern parsed = pattern::ParsePattern(sample.pattern);
         if (!parsed.Accepted()) continue;
+        // As the filter prepares it, and with everything: the platform's letter case whether or
+        // not the pattern ignores case, and the meter on every search.
+        const pattern::PreparedPattern prepared(parsed, sample.text.size());
+        const pattern::PreparedPattern everything(parsed, sample.text.size(), pattern::LetterCase::FromPlatform);
         for (const pattern::MatchEngine engine :
              {pattern::MatchEngine::Interpreter, pattern::MatchEngine::Jit, pattern::MatchEngine::Automatic}) {
             // A spent budget, which either may meet where the bound does not hold the work, is "no
-            // match" here as it was before the DFA route answered those patterns.
-            const auto search = [&](pattern::Metering metering) {
-                return pattern::SearchText(parsed, sample.text, {pattern::MatchRoute::Backtracking, engine, metering})
-                    .value_or(false);
-            };
-            EXPECT_EQ(search(pattern::Metering::WhereNeeded), search(pattern::Metering::Always))
-                << "pattern \"" << sample.pattern << "\", text of " << sample.text.size() << " bytes, engine "
-                << static_cast<int>(engine);
+            // match" here as it was before the DFA answered those patterns.
+            const bool asPrepared =
+                prepared.HoldsRequiredLiterals(sample.text) &&
+                pattern::SearchByBacktracking(prepared, sample.text, pattern::BudgetLimit(prepared), engine) ==
+                    pattern::SearchAnswer::Match;
+            const bool metered = pattern::SearchByBacktracking(everything, sample.text, {everything.Budget(), true},
+                                                               engine) == pattern::SearchAnswer::Match;
+            EXPECT_EQ(asPrepared, metered) << "pattern \"" << sample.pattern << "\", text of " << sample.text.size()
+                                           << " bytes, engine " << static_cast<int>(engine);
         }
     }
 }
@@ -221,23 +229,26 @@ TEST(WorkBound, SearchWithoutTheMeterGivesTheMeteredAnswer) {
 namespace {
 
 // The three matchers on the random patterns above, without back-references: where each
-// decides, they agree; the lazy DFA and PCRE2's DFA always decide on these.
-TEST(MatcherRoutes, AgreeOnRandomPatterns) {
+// decides, they agree; the lazy DFA and PCRE2's DFA take every one of these and decide, and
+// backtracking never fails to compile what it is given.
+TEST(Matchers, AgreeOnRandomPatterns) {
     for (const Sample& sample : RandomSamples(4242, 3000)) {
         const pattern::Pattern parsed = pattern::ParsePattern(sample.pattern);
         if (!parsed.Accepted() || parsed.hasBackReferences) continue;
-        const auto search = [&](pattern::MatchRoute route) { return pattern::SearchText(parsed, sample.text, {route}); };
-        const std::optional<bool> dfa = search(pattern::MatchRoute::Dfa);
-        const std::optional<bool> pcre2Dfa = search(pattern::MatchRoute::Pcre2Dfa);
-        const std::optional<bool> backtracking = search(pattern::MatchRoute::Backtracking);
+        const pattern::PreparedPattern prepared(parsed, sample.text.size());
         const std::string shown = "pattern \"" + sample.pattern + "\" on \"" + sample.text + "\"";
-        ASSERT_TRUE(dfa.has_value()) << shown;
-        EXPECT_EQ(dfa, pcre2Dfa) << shown;
-        if (backtracking) {
+        ASSERT_TRUE(pattern::LazyDfaApplies(prepared) && pattern::Pcre2DfaApplies(prepared)) << shown;
+        const pattern::SearchAnswer dfa = pattern::SearchByLazyDfa(prepared, sample.text);
+        const pattern::SearchAnswer backtracking =
+            pattern::SearchByBacktracking(prepared, sample.text, pattern::BudgetLimit(prepared));
+        ASSERT_TRUE(pattern::Decided(dfa)) << shown;
+        EXPECT_EQ(dfa, pattern::SearchByPcre2Dfa(prepared, sample.text)) << shown;
+        if (pattern::Decided(backtracking)) {
             EXPECT_EQ(dfa, backtracking) << shown;
         }
+        EXPECT_NE(backtracking, pattern::SearchAnswer::Pcre2Failed) << shown;
         if (!sample.text.empty()) {
-            EXPECT_EQ(qs::SelectionMatches(sample.pattern, sample.text), *dfa) << shown;
+            EXPECT_EQ(qs::SelectionMatches(sample.pattern, sample.text), dfa == pattern::SearchAnswer::Match) << shown;
         }
     }
 }

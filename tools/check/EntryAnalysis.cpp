@@ -10,7 +10,6 @@
 #include "search/SearchRun.h"
 #include "tools/check/OptionsAnalysis.h"
 #include "tools/check/PatternCheck.h"
-#include "tools/check/PatternEscapes.h"
 #include "tools/check/SectionRules.h"
 #include "tools/check/Suggestions.h"
 #include "tools/check/Wording.h"
@@ -154,13 +153,8 @@ public:
             diagnostic.position = problem.position.value_or(stored.RegExp.length);
             findings_.Add(std::move(diagnostic));
         }
-        for (const LiteralEscape& escape : FindLiteralEscapes(stored.RegExp.Str())) {
-            Warn("pattern-literal-escape", pattern,
-                 escape.written + " means " + escape.meaning + " in other pattern languages, but here a backslash "
-                 "before a letter without a meaning of its own stands for that letter: " + escape.written +
-                     " looks for " + Quoted(escape.written.substr(1)) + " (at character " +
-                     std::to_string(escape.position + 1) + ")" +
-                     (escape.instead.empty() ? std::string() : "; write " + escape.instead));
+        for (const LiteralReading& reading : DescribeLiteralReadings(stored.RegExp.Str())) {
+            Warn(reading.code, pattern, reading.message);
         }
         CheckScheme(stored, url);
         CheckEncodingAgainstAddress(stored, url);

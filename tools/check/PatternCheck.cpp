@@ -1,24 +1,186 @@
 // Everything here is read from the pattern's tree, as the filter reads it: the parser's
 // faults with their places; whether PCRE2 takes the text written from the tree for the
 // longest selection a host can hand over; whether back-references leave the pattern to the
-// work budget.
+// work budget; and the parser's record of what other pattern languages would read as syntax.
 #include "tools/check/PatternCheck.h"
 
 #include <cstdint>
 
-#include "search/pattern/CharacterTables.h"
-#include "search/pattern/Pcre2Compile.h"
-#include "search/pattern/Pcre2Text.h"
+#include "platform/CodePage.h"
 #include "search/pattern/PatternParser.h"
-#include "search/pattern/WorkBound.h"
+#include "search/pattern/Pcre2Compile.h"
+#include "search/pattern/PreparedPattern.h"
 #include "search/pattern/WorkBudget.h"
+#include "text/Hex.h"
+#include "text/Utf8.h"
+#include "tools/check/CheckContext.h"
 
 namespace qs::check {
 
 namespace {
 
+using pattern::ForeignSyntax;
+
 // The host hands the selection's length over as a 32-bit signed number.
 constexpr std::size_t kLongestSelection = INT32_MAX;
+
+// 200000 as "200,000".
+std::string WithThousands(std::uint64_t number) {
+    std::string digits = std::to_string(number);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
+std::string AtCharacter(std::size_t position) { return " (at character " + std::to_string(position + 1) + ")"; }
+
+// "\xE9" for a code point the configuration's code page has (a double-byte character as its
+// two bytes); empty otherwise.
+std::string ByteEscape(char32_t code) {
+    std::string utf8;
+    AppendUtf8(utf8, code);
+    const std::optional<std::string> bytes = Utf8ToAnsi(utf8);
+    if (!bytes) return std::string();
+    std::string escape;
+    for (const char byte : *bytes)
+        escape += std::string("\\x") + UpperHexDigit(static_cast<unsigned char>(byte) >> 4) +
+                  UpperHexDigit(static_cast<unsigned char>(byte));
+    return escape;
+}
+
+bool Windows1252() { return AnsiCodePage() == 1252; }
+
+// Members of a bracket expression for the letters of the code page, where its bytes give them.
+std::string LetterRanges() { return Windows1252() ? "A-Za-z\\xC0-\\xD6\\xD8-\\xF6\\xF8-\\xFF" : "A-Za-z"; }
+
+// A class of the letters of the code page, where its bytes give one.
+std::string LetterClass() {
+    if (Windows1252()) return "[" + LetterRanges() + "] (the letters of Windows-1252)";
+    return "[A-Za-z] with the bytes of the letters you need, as \\xHH or ranges of them";
+}
+
+// A class of the numbers of the code page.
+std::string NumberClass() {
+    if (Windows1252()) {
+        return "[0-9\\xB2\\xB3\\xB9\\xBC-\\xBE] (the digits, superscripts and fractions of Windows-1252), or \\d for "
+               "the digits alone";
+    }
+    return "\\d (the digits 0-9)";
+}
+
+// What \p{name} and \P{name} mean elsewhere, and what to write here for it.
+void DescribeUnicodeClass(const ForeignSyntax& escape, std::string& meaning, std::string& instead) {
+    const bool negated = escape.written[1] == 'P';
+    const std::string& name = escape.name;
+    const bool letters = name.empty() || name == "L" || name == "L&" || name == "Letter";
+    const bool numbers = name == "N" || name == "Number";
+    const bool digits = name == "Nd" || name == "Digit";
+    meaning = std::string(negated ? "anything but " : "") +
+              (letters ? "a letter" : numbers ? "a number" : digits ? "a decimal digit" : "a character of a Unicode class");
+    if (negated) {
+        instead = letters ? "[^" + LetterRanges() + "]" : digits ? "\\D" : "";
+    } else {
+        instead = letters ? LetterClass() : numbers ? NumberClass() : digits ? "\\d" : "";
+    }
+}
+
+LiteralReading DescribeLetterEscape(const ForeignSyntax& escape) {
+    std::string meaning;
+    std::string instead;
+    switch (escape.written[1]) {
+    case 'p':
+    case 'P': DescribeUnicodeClass(escape, meaning, instead); break;
+    case 'u':
+    case 'U':
+        if (escape.name.empty()) {
+            meaning = "a Unicode character";
+            break;
+        }
+        meaning = "the character U+" + escape.name;
+        instead = ByteEscape(static_cast<char32_t>(std::stoul(escape.name, nullptr, 16)));
+        if (instead.empty()) instead = "nothing: " + AnsiCodePageName() + " has no such character";
+        break;
+    case 'h': meaning = "a horizontal space"; instead = "[ \\t]"; break;
+    case 'H': meaning = "anything but a horizontal space"; instead = "[^ \\t]"; break;
+    case 'v': meaning = "a vertical space"; instead = "[\\n\\r\\f\\x0B]"; break;
+    case 'V': meaning = "anything but a vertical space"; instead = "[^\\n\\r\\f\\x0B]"; break;
+    case 'R': meaning = "a line break"; instead = "(\\r\\n|\\n|\\r)"; break;
+    case 'z': meaning = "the end of the text"; instead = "\\Z"; break;
+    case 'X': meaning = "one whole character with its accents"; break;
+    case 'N': meaning = "any character but a line feed"; instead = "[^\\n]"; break;
+    case 'K': meaning = "a reset of the match's start"; break;
+    case 'G': meaning = "the place of the previous match"; break;
+    default: meaning = "quoting of literal text"; instead = "a backslash before each special character"; break;
+    }
+    const std::string& written = escape.written;
+    return {"pattern-literal-escape",
+            written + " means " + meaning + " in other pattern languages, but here a backslash before a letter "
+            "without a meaning of its own stands for that letter: " + written + " looks for " + Quoted(written.substr(1)) +
+                AtCharacter(escape.position) + (instead.empty() ? std::string() : "; write " + instead)};
+}
+
+LiteralReading DescribePosixClass(const ForeignSyntax& posix) {
+    // What the class means, and the members of a bracket expression that mean it here.
+    static const struct {
+        const char* name;
+        const char* meaning;
+        const char* members;  // empty: none says it briefly
+    } kClasses[] = {
+        {"digit", "a digit", "\\d"},
+        {"space", "a space, tab or line break", "\\s"},
+        {"word", "a word character", "\\w"},
+        {"alpha", "a letter", ""},
+        {"alnum", "a letter or a digit", ""},
+        {"upper", "an upper-case letter", ""},
+        {"lower", "a lower-case letter", ""},
+        {"xdigit", "a hexadecimal digit", "0-9A-Fa-f"},
+        {"blank", "a space or a tab", " \\t"},
+        {"cntrl", "a control character", "\\x00-\\x1F\\x7F"},
+        {"punct", "a punctuation character", ""},
+    };
+    std::string meaning = "a class of characters";
+    std::string members;
+    for (const auto& known : kClasses) {
+        if (posix.name != known.name) continue;
+        meaning = known.meaning;
+        members = known.members;
+        if (posix.name == "alpha") members = LetterRanges();
+        if (posix.name == "alnum") members = "0-9" + LetterRanges();
+        if (posix.name == "upper") members = Windows1252() ? "A-Z\\xC0-\\xD6\\xD8-\\xDE" : "A-Z";
+        if (posix.name == "lower") members = Windows1252() ? "a-z\\xDF-\\xF6\\xF8-\\xFF" : "a-z";
+    }
+    std::string message = posix.written + " is a POSIX class in other pattern languages (" + meaning +
+                          "), but not here: ";
+    message += posix.inBrackets ? "inside a bracket expression its characters stand for themselves, and its \"]\" "
+                                  "ends the expression"
+                                : "it is a bracket expression of its own characters";
+    message += AtCharacter(posix.position);
+    if (!members.empty()) {
+        // A class escape stands anywhere; ranges need brackets of their own outside a bracket expression.
+        const bool escape = members.size() == 2 && members[0] == '\\';
+        message += "; write " + (posix.inBrackets || escape ? members : "[" + members + "]") + " in place of " +
+                   posix.written;
+    }
+    return {"pattern-posix-class", message};
+}
+
+LiteralReading DescribeEscapedBraces(const ForeignSyntax& braces) {
+    return {"pattern-escaped-braces",
+            braces.written + " repeats what comes before it in older tools (grep, sed, vim), but here a backslash "
+            "before a brace stands for the brace: " + braces.written + " looks for " + Quoted("{" + braces.name + "}") +
+                AtCharacter(braces.position) + "; write {" + braces.name + "}"};
+}
+
+LiteralReading DescribeSlashes(const ForeignSyntax& slashes) {
+    // The flags after the second slash that this language has, as (?flags) before the pattern.
+    std::string flags;
+    for (const char flag : slashes.written.substr(slashes.name.size() + 2)) {
+        if ((flag == 'i' || flag == 'm' || flag == 'x') && flags.find(flag) == std::string::npos) flags += flag;
+    }
+    return {"pattern-slashes",
+            "slashes around a pattern belong to the code of programming languages (JavaScript, Perl), but here they "
+            "are characters of the pattern: " + slashes.written + " looks for a \"/\" before and after" +
+                AtCharacter(slashes.position) + "; write " + (flags.empty() ? "" : "(?" + flags + ")") + slashes.name};
+}
 
 }  // namespace
 
@@ -31,29 +193,41 @@ std::vector<PatternProblem> FindPatternProblems(const std::string& configured) {
     }
     if (!parsed.Accepted()) return problems;
 
-    const pattern::CharacterTables tables = pattern::BuildCharacterTables();
-    const std::optional<std::string> written = pattern::WritePcre2Pattern(parsed, kLongestSelection);
-    if (!written || !pattern::CompilePcre2(*written, tables, parsed.hasBackReferences)) {
+    // As the filter prepares the pattern for the longest selection a host can hand over.
+    const pattern::PreparedPattern prepared(parsed, kLongestSelection);
+    const std::optional<std::string>& written = prepared.Pcre2Text(pattern::Pcre2Form::Backtracking);
+    if (!written || !pattern::CompilePcre2(*written, prepared.Tables(), parsed.hasBackReferences)) {
         problems.push_back({PatternProblem::Refused,
                             "the pattern engine cannot compile it (too large, too deeply nested, or a group "
                             "repeated too many times)",
                             std::nullopt});
         return problems;
     }
-    if (parsed.hasBackReferences) {
-        const std::optional<pattern::SearchWorkBound> bound = pattern::BoundSearchWork(parsed, tables);
-        const bool withinBudget = bound && bound->constant <= static_cast<double>(pattern::kBaseBudget) &&
-                                  bound->perByte <= static_cast<double>(pattern::kBudgetPerByte);
-        if (!withinBudget) {
-            problems.push_back({PatternProblem::WorkBudget,
-                                "back-references (\\1 to \\9) can only be matched by trying one way after another, "
-                                "and this pattern can make that search long: it is stopped after a bounded amount "
-                                "of work (200,000 steps and 64 per byte of the selection), and the selection then "
-                                "does not pass",
-                                std::nullopt});
-        }
+    // The filter's own test, at both ends of the lengths a selection can have: a bound linear in
+    // the length that stays within the budget, linear too, at both ends stays within it between.
+    if (parsed.hasBackReferences && !(prepared.Bound() && prepared.Bound()->FitsBudget(0) && prepared.WorkFitsBudget())) {
+        problems.push_back({PatternProblem::WorkBudget,
+                            "back-references (\\1 to \\9) can only be matched by trying one way after another, and "
+                            "this pattern can make that search long: it is stopped after a bounded amount of work (" +
+                                WithThousands(pattern::kBaseBudget) + " steps and " +
+                                WithThousands(pattern::kBudgetPerByte) +
+                                " per byte of the selection), and the selection then does not pass",
+                            std::nullopt});
     }
     return problems;
+}
+
+std::vector<LiteralReading> DescribeLiteralReadings(const std::string& configured) {
+    std::vector<LiteralReading> readings;
+    for (const ForeignSyntax& foreign : pattern::ParsePattern(configured).foreignSyntax) {
+        switch (foreign.kind) {
+        case ForeignSyntax::Kind::LetterEscape: readings.push_back(DescribeLetterEscape(foreign)); break;
+        case ForeignSyntax::Kind::PosixClass: readings.push_back(DescribePosixClass(foreign)); break;
+        case ForeignSyntax::Kind::EscapedBraces: readings.push_back(DescribeEscapedBraces(foreign)); break;
+        case ForeignSyntax::Kind::Slashes: readings.push_back(DescribeSlashes(foreign)); break;
+        }
+    }
+    return readings;
 }
 
 }  // namespace qs::check

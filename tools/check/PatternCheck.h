@@ -1,5 +1,7 @@
 // What the selection filter makes of a pattern, for the configuration's user: every fault
-// that makes it refuse the pattern, and what else a user must know about it.
+// that makes it refuse the pattern, what else a user must know about it, and what it reads as
+// plain characters that other pattern languages read as syntax. All of it is read from the
+// pattern's tree as the filter parses it; here it is only put in words.
 #pragma once
 #include <cstddef>
 #include <optional>
@@ -21,5 +23,15 @@ struct PatternProblem {
 // In the order of their positions; none when the filter takes the pattern as it stands (an
 // empty pattern included).
 std::vector<PatternProblem> FindPatternProblems(const std::string& pattern);
+
+// Something the filter reads literally that most likely means something else to whoever
+// wrote it, in words, with the fix where there is one.
+struct LiteralReading {
+    const char* code;     // "pattern-literal-escape", "pattern-posix-class", ...
+    std::string message;  // names its place in the pattern
+};
+
+// In the order of their positions, whether or not the filter refuses the pattern.
+std::vector<LiteralReading> DescribeLiteralReadings(const std::string& pattern);
 
 }  // namespace qs::check

@@ -1,4 +1,4 @@
-// The DFA search. pcre2_dfa_match() runs the pattern from one start position at a time, each
+// PCRE2's DFA search. pcre2_dfa_match() runs the pattern from one start position at a time, each
 // run as far into the text as a partial match lasts, and so may read the text once per start
 // position. Here it runs once, from the first byte, anchored, with a lazy loop over any byte
 // in front of the pattern: its threads start the pattern at every position as they go, and
@@ -8,7 +8,7 @@
 // stops with PCRE2_ERROR_DFA_WSSIZE, and the search runs again with twice the room. The
 // number of threads is bounded by the pattern (a position in it and a repeat count), not by
 // the text, so the room needed is found after a few runs.
-#include "search/pattern/DfaSearch.h"
+#include "search/pattern/Pcre2DfaSearch.h"
 
 #include <cstdint>
 #include <new>
@@ -30,14 +30,20 @@ constexpr std::uint32_t kHeapLimitKiB = 64 * 1024;
 
 }  // namespace
 
-std::optional<bool> SearchByDfa(const std::string& pcre2Pattern, bool anchored, const std::string& text,
-                                const CharacterTables& tables) {
+bool Pcre2DfaApplies(const PreparedPattern& prepared) {
+    return !prepared.Tree().hasBackReferences && prepared.Pcre2Text(Pcre2Form::Dfa).has_value();
+}
+
+SearchAnswer SearchByPcre2Dfa(const PreparedPattern& prepared, const std::string& text) {
+    if (!Pcre2DfaApplies(prepared)) return SearchAnswer::GaveUp;
+    const std::string& written = *prepared.Pcre2Text(Pcre2Form::Dfa);
+    const bool anchored = AnchoredAtTextStart(prepared.Tree().alternatives);
     // With PCRE2_DOTALL the dot is any byte.
-    const Pcre2Code code = CompilePcre2(anchored ? pcre2Pattern : ".*?(?:" + pcre2Pattern + ")", tables, false);
-    if (!code) return std::nullopt;
+    const Pcre2Code code = CompilePcre2(anchored ? written : ".*?(?:" + written + ")", prepared.Tables(), false);
+    if (!code) return SearchAnswer::Pcre2Failed;
     Pcre2MatchContext context(pcre2_match_context_create(nullptr));
     Pcre2MatchData data(pcre2_match_data_create(1, nullptr));
-    if (!context || !data) return std::nullopt;
+    if (!context || !data) return SearchAnswer::GaveUp;
     // The match limit counts the nested matches of the look-arounds, which grow with the text.
     pcre2_set_match_limit(context.get(), UINT32_MAX);
     pcre2_set_heap_limit(context.get(), kHeapLimitKiB);
@@ -52,12 +58,10 @@ std::optional<bool> SearchByDfa(const std::string& pcre2Pattern, bool anchored, 
                 workspace.assign(workspace.size() * 2, 0);
                 continue;
             }
-            if (result >= 0) return true;  // 0: a match, with more than the one offset pair asked for
-            if (result == PCRE2_ERROR_NOMATCH) return false;
-            return std::nullopt;
+            return Pcre2Answer(result);
         }
     } catch (const std::bad_alloc&) {
-        return std::nullopt;
+        return SearchAnswer::GaveUp;
     }
 }
 

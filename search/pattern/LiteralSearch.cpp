@@ -6,7 +6,7 @@
 // The scan uses SSE2, which every x86 processor that runs a current Windows has; the check at
 // run time keeps an older one (or another architecture) on the plain search, which also takes
 // what is left at the end of the text.
-#include "search/LiteralSearch.h"
+#include "search/pattern/LiteralSearch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,7 +16,7 @@
 #define QS_X86_VECTORS 1
 #endif
 
-namespace qs {
+namespace qs::pattern {
 
 namespace {
 
@@ -123,4 +123,4 @@ bool ContainsLiteral(const std::string& text, const std::string& literal) {
     return ContainsFrom(text, literal, 0);
 }
 
-}  // namespace qs
+}  // namespace qs::pattern

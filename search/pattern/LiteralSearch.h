@@ -2,9 +2,9 @@
 #pragma once
 #include <string>
 
-namespace qs {
+namespace qs::pattern {
 
 // True for an empty literal.
 bool ContainsLiteral(const std::string& text, const std::string& literal);
 
-}  // namespace qs
+}  // namespace qs::pattern

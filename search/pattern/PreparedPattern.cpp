@@ -1,0 +1,55 @@
+// The parts of a prepared pattern, each built from the tree when first asked for.
+#include "search/pattern/PreparedPattern.h"
+
+#include <new>
+
+#include "search/pattern/LiteralSearch.h"
+#include "search/pattern/RequiredLiteral.h"
+#include "search/pattern/WorkBudget.h"
+
+namespace qs::pattern {
+
+PreparedPattern::PreparedPattern(const Pattern& pattern, std::size_t textLength)
+    : PreparedPattern(pattern, textLength, pattern.ignoresCase ? LetterCase::FromPlatform : LetterCase::Omitted) {}
+
+PreparedPattern::PreparedPattern(const Pattern& pattern, std::size_t textLength, LetterCase letterCase)
+    : pattern_(pattern),
+      textLength_(textLength),
+      tables_(BuildCharacterTables(letterCase)),
+      requiredLiterals_(RequiredLiterals(pattern, tables_)) {}
+
+bool PreparedPattern::HoldsRequiredLiterals(const std::string& text) const {
+    for (const std::string& literal : requiredLiterals_) {
+        if (!ContainsLiteral(text, literal)) return false;
+    }
+    return true;
+}
+
+const std::optional<std::string>& PreparedPattern::Pcre2Text(Pcre2Form form) const {
+    const BuiltOnce<std::optional<std::string>>& text = form == Pcre2Form::Dfa ? dfaText_ : backtrackingText_;
+    return text.Get([&] { return WritePcre2Pattern(pattern_, textLength_, form); });
+}
+
+std::uint64_t PreparedPattern::Budget() const { return SearchBudget(textLength_); }
+
+const std::optional<SearchWorkBound>& PreparedPattern::Bound() const {
+    return bound_.Get([&] { return BoundSearchWork(pattern_, tables_, textLength_); });
+}
+
+bool PreparedPattern::WorkFitsBudget() const { return Bound() && Bound()->FitsBudget(textLength_); }
+
+const Nfa* PreparedPattern::Automaton() const {
+    const std::optional<Nfa>& automaton = automaton_.Get([&]() -> std::optional<Nfa> {
+        if (pattern_.hasBackReferences) return std::nullopt;
+        try {
+            std::optional<Nfa> nfa(std::in_place, pattern_, tables_, textLength_);
+            if (nfa->TooLarge()) return std::nullopt;
+            return nfa;
+        } catch (const std::bad_alloc&) {
+            return std::nullopt;
+        }
+    });
+    return automaton ? &*automaton : nullptr;
+}
+
+}  // namespace qs::pattern
