@@ -5,8 +5,8 @@
 #include "search/pattern/BracketParser.h"
 
 #include <optional>
-#include <string>
-#include <utility>
+
+#include "search/pattern/ForeignSyntax.h"
 
 namespace qs::pattern {
 
@@ -29,24 +29,6 @@ std::uint8_t EscapeBit(unsigned char letter) {
     }
 }
 
-// "[:name:]" at `at`, a POSIX class in other languages: its name; nothing otherwise.
-std::optional<std::string> PosixClassAt(const std::string& text, std::size_t at) {
-    if (at + 1 >= text.size() || text[at] != '[' || text[at + 1] != ':') return std::nullopt;
-    std::size_t end = at + 2;
-    while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z'))) {
-        ++end;
-    }
-    if (end == at + 2 || text.compare(end, 2, ":]") != 0) return std::nullopt;
-    return text.substr(at + 2, end - at - 2);
-}
-
-void NotePosixClass(const std::string& text, std::size_t at, bool inBrackets, Pattern& pattern) {
-    if (const std::optional<std::string> name = PosixClassAt(text, at)) {
-        pattern.foreignSyntax.push_back(
-            {ForeignSyntax::Kind::PosixClass, at, "[:" + *name + ":]", *name, inBrackets});
-    }
-}
-
 // Nothing for a bad \x escape, or a backslash that ends the pattern.
 std::optional<Member> ReadMember(PatternCursor& cursor, Pattern& pattern) {
     const std::size_t start = cursor.Position();
@@ -65,9 +47,7 @@ std::optional<Member> ReadMember(PatternCursor& cursor, Pattern& pattern) {
         return Member{false, *byte};
     }
     default:
-        if (std::optional<ForeignSyntax> foreign = ForeignEscapeAt(cursor.Text(), start)) {
-            pattern.foreignSyntax.push_back(std::move(*foreign));
-        }
+        Record(ForeignEscapeAt(cursor.Text(), start, false), pattern);
         return Member{false, ControlEscape(letter).value_or(letter)};
     }
 }
@@ -97,7 +77,7 @@ bool AddRange(ByteSet& members, unsigned char first, unsigned char last, bool cy
 bool ParseBracket(PatternCursor& cursor, bool cyrillicRanges, Item& item, Pattern& pattern) {
     std::vector<PatternRefusal>& refusals = pattern.refusals;
     const std::size_t start = cursor.Position();
-    NotePosixClass(cursor.Text(), start, false, pattern);
+    Record(PosixClassAt(cursor.Text(), start, false), pattern);
     // A member that cannot be read is a bad \x escape, or a backslash that ends the pattern.
     const auto badMember = [&](std::size_t at) {
         if (cursor.AtEnd()) return false;
@@ -117,7 +97,7 @@ bool ParseBracket(PatternCursor& cursor, bool cyrillicRanges, Item& item, Patter
             return true;
         }
         const std::size_t memberStart = cursor.Position();
-        NotePosixClass(cursor.Text(), memberStart, true, pattern);
+        Record(PosixClassAt(cursor.Text(), memberStart, true), pattern);
         const std::optional<Member> member = ReadMember(cursor, pattern);
         if (!member) {
             if (!badMember(memberStart)) break;

@@ -38,40 +38,4 @@ std::optional<unsigned char> ReadHexEscape(PatternCursor& cursor) {
     return static_cast<unsigned char>(high * 16 + low);
 }
 
-namespace {
-
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-}  // namespace
-
-std::optional<ForeignSyntax> ForeignEscapeAt(const std::string& text, std::size_t backslash) {
-    static const std::string kLetters = "pPuUhHvVRzXNKGQE";
-    const std::size_t letter = backslash + 1;
-    if (letter >= text.size() || kLetters.find(text[letter]) == std::string::npos) return std::nullopt;
-    ForeignSyntax escape;
-    escape.kind = ForeignSyntax::Kind::LetterEscape;
-    escape.position = backslash;
-    std::size_t end = letter + 1;
-    const char c = text[letter];
-    if ((c == 'p' || c == 'P') && end < text.size()) {
-        // \p{Name}, or \pL with a one-letter name
-        const std::size_t close = text[end] == '{' ? text.find('}', end) : std::string::npos;
-        if (close != std::string::npos) {
-            escape.name = text.substr(end + 1, close - end - 1);
-            end = close + 1;
-        } else if (IsAsciiLetter(text[end])) {
-            escape.name = text.substr(end++, 1);
-        }
-    } else if (c == 'u' || c == 'U') {
-        std::size_t digits = 0;
-        while (digits < 4 && end + digits < text.size() && HexDigitValue(text[end + digits]) >= 0) ++digits;
-        if (digits == 4) {
-            escape.name = text.substr(end, 4);
-            end += 4;
-        }
-    }
-    escape.written = text.substr(backslash, end - backslash);
-    return escape;
-}
-
 }  // namespace qs::pattern

@@ -65,9 +65,12 @@ public:
     bool Search(const std::string& text) {
         std::vector<int> first{nfa_.Start()};
         int current = Insert(first, kEdge);
-        for (const char c : text) {
-            const int column = classOf_[static_cast<unsigned char>(c)];
-            int next = moves_[static_cast<std::size_t>(current) * classCount_ + column];
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+        for (std::size_t at = FollowKnownMoves(bytes, 0, text.size(), current); at < text.size();
+             at = FollowKnownMoves(bytes, at + 1, text.size(), current)) {
+            const int column = classOf_[bytes[at]];
+            // Where the loop stopped, the move is unknown, the match or a dead end.
+            int next = moves_[Cell(current, column)];
             if (next == kUnknown) next = Move(current, column);
             if (next == kMatched) return true;
             if (next == kDead) return false;
@@ -78,6 +81,26 @@ public:
     }
 
 private:
+    // Takes the bytes from `at` on while their moves lead to known states: the loop most of a
+    // text passes through, kept free of calls so that it runs in registers. Returns where it
+    // stopped: the end, or a byte whose move is not yet known, reaches the match or a dead end.
+    std::size_t FollowKnownMoves(const unsigned char* bytes, std::size_t at, std::size_t size, int& current) const {
+        const int* const moves = moves_.data();
+        std::size_t row = Cell(current, 0);
+        for (; at < size; ++at) {
+            const int next = moves[row + static_cast<std::size_t>(classOf_[bytes[at]])];
+            if (next < 0) break;
+            row = static_cast<std::size_t>(next);
+        }
+        current = static_cast<int>(row / classCount_);
+        return at;
+    }
+
+    // The cell of a state's move on a column.
+    std::size_t Cell(int state, int column) const {
+        return static_cast<std::size_t>(state) * classCount_ + static_cast<std::size_t>(column);
+    }
+
     struct State {
         std::vector<int> waiting;  // sorted NFA state numbers
         Context before;
@@ -151,13 +174,13 @@ private:
         const Context after = contextOf_[static_cast<std::size_t>(column)];
         std::vector<int> taken;
         if (Closure(state, after, representative_[static_cast<std::size_t>(column)], taken)) {
-            moves_[static_cast<std::size_t>(state) * classCount_ + static_cast<std::size_t>(column)] = kMatched;
+            moves_[Cell(state, column)] = kMatched;
             return kMatched;
         }
         std::sort(taken.begin(), taken.end());
         taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
         if (taken.empty() && anchored_) {
-            moves_[static_cast<std::size_t>(state) * classCount_ + static_cast<std::size_t>(column)] = kDead;
+            moves_[Cell(state, column)] = kDead;
             return kDead;
         }
         if (states_.size() >= kMostDfaStates || keptNumbers_ + taken.size() > kMostKeptNumbers) {
@@ -170,7 +193,7 @@ private:
             state = Insert(kept.waiting, kept.before);
         }
         const int target = Insert(taken, after);
-        moves_[static_cast<std::size_t>(state) * classCount_ + static_cast<std::size_t>(column)] = target;
+        moves_[Cell(state, column)] = static_cast<int>(Cell(target, 0));
         return target;
     }
 
@@ -195,7 +218,9 @@ private:
     std::size_t classCount_ = 0;
     std::vector<State> states_;
     std::map<std::vector<int>, int> index_;
-    std::vector<int> moves_;  // states_ x columns: the next state, or kUnknown, kMatched, kDead
+    // states_ x columns: the next state's row (its number times the columns, so that a move
+    // costs no multiplication), or kUnknown, kMatched, kDead.
+    std::vector<int> moves_;
     std::size_t keptNumbers_ = 0;
     std::vector<std::uint32_t> marks_;
     std::uint32_t generation_ = 0;

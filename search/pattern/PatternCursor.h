@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "search/pattern/PatternTree.h"
-
 namespace qs::pattern {
 
 // The settings a pattern can change for itself with (?flags); the values are the defaults.
@@ -46,10 +44,5 @@ std::optional<unsigned char> ControlEscape(unsigned char letter);
 // Reads what follows "\x": two hexadecimal digits, or hexadecimal digits between braces.
 // Nothing when the digits are missing or malformed, or the value is above 0xFF.
 std::optional<unsigned char> ReadHexEscape(PatternCursor& cursor);
-
-// The escape whose backslash stands at `backslash`, when it is a letter that other pattern
-// languages give a meaning (\p \u \h \Q and the like) and this one reads as the letter, with
-// what follows it there (\p{L}, \u00e9); nothing for any other escape.
-std::optional<ForeignSyntax> ForeignEscapeAt(const std::string& text, std::size_t backslash);
 
 }  // namespace qs::pattern

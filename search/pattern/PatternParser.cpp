@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "search/pattern/BracketParser.h"
+#include "search/pattern/ForeignSyntax.h"
 #include "search/pattern/PatternCursor.h"
 
 namespace qs::pattern {
@@ -59,7 +60,7 @@ public:
         for (const auto& [group, position] : backReferences_) {
             if (group > groupCount_) Refuse(PatternFault::MissingGroup, position);
         }
-        NoteSlashes();
+        Record(SlashesAround(cursor_.Text(), lastSlash_), pattern_);
         std::stable_sort(pattern_.refusals.begin(), pattern_.refusals.end(),
                          [](const PatternRefusal& a, const PatternRefusal& b) { return a.position < b.position; });
         std::stable_sort(pattern_.foreignSyntax.begin(), pattern_.foreignSyntax.end(),
@@ -199,44 +200,9 @@ private:
             backReferences_.emplace_back(group, start);
             return true;
         }
-        NoteForeignEscape(start);
+        Record(ForeignEscapeAt(cursor_.Text(), start, true), pattern_);
         AddByte(ControlEscape(letter).value_or(letter), start);
         return true;
-    }
-
-    // An escape at `backslash` that this language reads as its character and other languages
-    // as syntax: a letter of theirs (ForeignEscapeAt), or "\{" that begins a repeat as older
-    // tools write it, \{n\}, \{n,\} or \{n,m\}.
-    void NoteForeignEscape(std::size_t backslash) {
-        const std::string& text = cursor_.Text();
-        if (text[backslash + 1] != '{') {
-            if (std::optional<ForeignSyntax> foreign = ForeignEscapeAt(text, backslash)) {
-                pattern_.foreignSyntax.push_back(std::move(*foreign));
-            }
-            return;
-        }
-        std::size_t at = backslash + 2;
-        std::uint64_t count = 0;
-        if (!ReadCount(text, at, count)) return;
-        if (at < text.size() && text[at] == ',') {
-            ++at;
-            ReadCount(text, at, count);
-        }
-        if (text.compare(at, 2, "\\}") != 0) return;
-        pattern_.foreignSyntax.push_back({ForeignSyntax::Kind::EscapedBraces, backslash,
-                                          text.substr(backslash, at + 2 - backslash),
-                                          text.substr(backslash + 2, at - backslash - 2), false});
-    }
-
-    // The whole pattern between two slashes, as programming languages write one, maybe with
-    // their flag letters after the second: both slashes read as literal bytes.
-    void NoteSlashes() {
-        const std::string& text = cursor_.Text();
-        if (text.empty() || text[0] != '/' || lastSlash_ < 2) return;
-        const std::string flags = text.substr(lastSlash_ + 1);
-        if (flags.find_first_not_of("gimsuxy") != std::string::npos) return;
-        pattern_.foreignSyntax.push_back(
-            {ForeignSyntax::Kind::Slashes, 0, text, text.substr(1, lastSlash_ - 1), false});
     }
 
     bool OpenGroup() {
