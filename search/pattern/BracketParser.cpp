@@ -47,8 +47,9 @@ std::optional<Member> ReadMember(PatternCursor& cursor, Pattern& pattern) {
         return Member{false, *byte};
     }
     default:
+        if (const std::optional<unsigned char> control = ControlEscape(letter)) return Member{false, *control};
         Record(ForeignEscapeAt(cursor.Text(), start, false), pattern);
-        return Member{false, ControlEscape(letter).value_or(letter)};
+        return Member{false, letter};
     }
 }
 
@@ -76,8 +77,14 @@ bool AddRange(ByteSet& members, unsigned char first, unsigned char last, bool cy
 
 bool ParseBracket(PatternCursor& cursor, bool cyrillicRanges, Item& item, Pattern& pattern) {
     std::vector<PatternRefusal>& refusals = pattern.refusals;
+    // "[:" at the cursor may begin a POSIX class: the expression itself, or a member.
+    const auto notePosixClass = [&](bool inBrackets) {
+        if (cursor.Peek() == '[' && cursor.Peek(1) == ':') {
+            Record(PosixClassAt(cursor.Text(), cursor.Position(), inBrackets), pattern);
+        }
+    };
     const std::size_t start = cursor.Position();
-    Record(PosixClassAt(cursor.Text(), start, false), pattern);
+    notePosixClass(false);
     // A member that cannot be read is a bad \x escape, or a backslash that ends the pattern.
     const auto badMember = [&](std::size_t at) {
         if (cursor.AtEnd()) return false;
@@ -97,7 +104,7 @@ bool ParseBracket(PatternCursor& cursor, bool cyrillicRanges, Item& item, Patter
             return true;
         }
         const std::size_t memberStart = cursor.Position();
-        Record(PosixClassAt(cursor.Text(), memberStart, true), pattern);
+        notePosixClass(true);
         const std::optional<Member> member = ReadMember(cursor, pattern);
         if (!member) {
             if (!badMember(memberStart)) break;

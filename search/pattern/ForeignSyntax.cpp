@@ -35,11 +35,17 @@ std::optional<ForeignSyntax> EscapedBracesAt(const std::string& text, std::size_
 }  // namespace
 
 std::optional<ForeignSyntax> ForeignEscapeAt(const std::string& text, std::size_t backslash, bool braces) {
-    static const std::string kLetters = "pPuUhHvVRzXNKGQE";
     const std::size_t letter = backslash + 1;
     if (letter >= text.size()) return std::nullopt;
-    if (text[letter] == '{') return braces ? EscapedBracesAt(text, backslash) : std::nullopt;
-    if (kLetters.find(text[letter]) == std::string::npos) return std::nullopt;
+    switch (text[letter]) {
+    case '{':
+        return braces ? EscapedBracesAt(text, backslash) : std::nullopt;
+    case 'p': case 'P': case 'u': case 'U': case 'h': case 'H': case 'v': case 'V':
+    case 'R': case 'z': case 'X': case 'N': case 'K': case 'G': case 'Q': case 'E':
+        break;
+    default:
+        return std::nullopt;
+    }
     ForeignSyntax escape;
     escape.kind = ForeignSyntax::Kind::LetterEscape;
     escape.position = backslash;

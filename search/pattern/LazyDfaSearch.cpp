@@ -3,8 +3,9 @@
 // The automaton (Nfa.h) has four kinds of state: one that takes a byte of a set, a split into
 // two ways, a zero-width assertion, and the match. The assertions of the pattern language look
 // at one byte on either side of a position at most, so a position's context is the kind of
-// byte before it and the kind after it: the text's edge, LF, CR, a word byte, or any other. A deterministic state is the set of NFA states waiting for the next byte (before
-// their assertions are passed) with the kind of the byte before; its move on a byte passes the
+// byte before it and the kind after it: the text's edge, LF, CR, a word byte, or any other. A
+// deterministic state is the set of NFA states waiting for the next byte (before their
+// assertions are passed) with the kind of the byte before; its move on a byte passes the
 // assertions, now that the byte after is known, and takes the byte. Bytes that no set and no
 // assertion tells apart share one column of the table.
 //

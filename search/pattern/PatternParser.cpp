@@ -200,8 +200,12 @@ private:
             backReferences_.emplace_back(group, start);
             return true;
         }
+        if (const std::optional<unsigned char> control = ControlEscape(letter)) {
+            AddByte(*control, start);
+            return true;
+        }
         Record(ForeignEscapeAt(cursor_.Text(), start, true), pattern_);
-        AddByte(ControlEscape(letter).value_or(letter), start);
+        AddByte(letter, start);
         return true;
     }
 

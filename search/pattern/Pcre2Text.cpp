@@ -91,7 +91,7 @@ void AppendBytes(std::string& out, const Item& item) {
     out += ']';
 }
 
-// Null for an item that takes bytes.
+// The text of an item that takes no byte.
 const char* AssertionText(ItemKind kind) {
     switch (kind) {
     case ItemKind::TextStart: return "\\A";
@@ -105,7 +105,7 @@ const char* AssertionText(ItemKind kind) {
     case ItemKind::Group:
         break;
     }
-    return nullptr;
+    return "";
 }
 
 void AppendQuantifier(std::string& out, std::uint64_t minimum, std::uint64_t maximum, bool unbounded, bool lazy) {
@@ -143,8 +143,8 @@ private:
     }
 
     bool WriteItem(const Item& item) {
-        if (const char* assertion = AssertionText(item.kind)) {
-            out_ += assertion;
+        if (TakesNoByte(item.kind)) {
+            out_ += AssertionText(item.kind);
             return true;
         }
         std::string once;

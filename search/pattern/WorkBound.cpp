@@ -169,20 +169,13 @@ private:
     }
 
     Cost ItemCost(const Item& item) const {
-        switch (item.kind) {
-        case ItemKind::Bytes:
-            return Repeat(kOne, item);
-        case ItemKind::BackReference:
-            return Repeat(GroupLength(item.group), item);
-        case ItemKind::Group:
-            return RepeatedGroup(item);
-        default:
-            break;
+        if (TakesNoByte(item.kind)) {
+            // Its callout, and the look-arounds that ^ and $ under (?m) are written as.
+            const bool lookAround = item.kind == ItemKind::LineStart || item.kind == ItemKind::LineEnd;
+            return {Linear{lookAround ? kLineAnchorWork : 0, 0}, kOne};
         }
-        // An assertion, which takes no byte: one callout, and the look-arounds that ^ and $
-        // under (?m) are written as.
-        const bool lookAround = item.kind == ItemKind::LineStart || item.kind == ItemKind::LineEnd;
-        return {Linear{lookAround ? kLineAnchorWork : 0, 0}, kOne};
+        if (item.kind == ItemKind::Group) return RepeatedGroup(item);
+        return Repeat(item.kind == ItemKind::BackReference ? GroupLength(item.group) : kOne, item);
     }
 
     // One item that PCRE2 repeats in place: it moves forward over every byte it takes, then

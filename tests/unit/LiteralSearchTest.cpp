@@ -94,8 +94,8 @@ TEST(ContainsLiteral, EdgesOfTheText) {
     // Every offset of a long literal across the vector widths.
     const std::string literal = "0123456789abcdefghijklmnopqrstuvwxyz0123456789";
     for (std::size_t offset = 0; offset < 80; ++offset) {
-        EXPECT_TRUE(qs::pattern::ContainsLiteral(std::string(offset, '-') + literal + std::string(80 - offset, '-'), literal))
-            << offset;
+        const std::string text = std::string(offset, '-') + literal + std::string(80 - offset, '-');
+        EXPECT_TRUE(qs::pattern::ContainsLiteral(text, literal)) << offset;
     }
 }
 

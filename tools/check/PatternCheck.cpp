@@ -74,8 +74,11 @@ void DescribeUnicodeClass(const ForeignSyntax& escape, std::string& meaning, std
     const bool letters = name.empty() || name == "L" || name == "L&" || name == "Letter";
     const bool numbers = name == "N" || name == "Number";
     const bool digits = name == "Nd" || name == "Digit";
-    meaning = std::string(negated ? "anything but " : "") +
-              (letters ? "a letter" : numbers ? "a number" : digits ? "a decimal digit" : "a character of a Unicode class");
+    const char* const named = letters   ? "a letter"
+                              : numbers ? "a number"
+                              : digits  ? "a decimal digit"
+                                        : "a character of a Unicode class";
+    meaning = std::string(negated ? "anything but " : "") + named;
     if (negated) {
         instead = letters ? "[^" + LetterRanges() + "]" : digits ? "\\D" : "";
     } else {
@@ -114,8 +117,9 @@ LiteralReading DescribeLetterEscape(const ForeignSyntax& escape) {
     const std::string& written = escape.written;
     return {"pattern-literal-escape",
             written + " means " + meaning + " in other pattern languages, but here a backslash before a letter "
-            "without a meaning of its own stands for that letter: " + written + " looks for " + Quoted(written.substr(1)) +
-                AtCharacter(escape.position) + (instead.empty() ? std::string() : "; write " + instead)};
+            "without a meaning of its own stands for that letter: " + written + " looks for " +
+                Quoted(written.substr(1)) + AtCharacter(escape.position) +
+                (instead.empty() ? std::string() : "; write " + instead)};
 }
 
 LiteralReading DescribePosixClass(const ForeignSyntax& posix) {
@@ -205,7 +209,8 @@ std::vector<PatternProblem> FindPatternProblems(const std::string& configured) {
     }
     // The filter's own test, at both ends of the lengths a selection can have: a bound linear in
     // the length that stays within the budget, linear too, at both ends stays within it between.
-    if (parsed.hasBackReferences && !(prepared.Bound() && prepared.Bound()->FitsBudget(0) && prepared.WorkFitsBudget())) {
+    const bool withinBudget = prepared.WorkFitsBudget() && prepared.Bound()->FitsBudget(0);
+    if (parsed.hasBackReferences && !withinBudget) {
         problems.push_back({PatternProblem::WorkBudget,
                             "back-references (\\1 to \\9) can only be matched by trying one way after another, and "
                             "this pattern can make that search long: it is stopped after a bounded amount of work (" +
