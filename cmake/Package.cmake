@@ -22,9 +22,10 @@ add_custom_command(OUTPUT ${QS_USER_GUIDE}
           ${PROJECT_SOURCE_DIR}/README.md
   VERBATIM)
 add_custom_target(user_guide ALL DEPENDS ${QS_USER_GUIDE})
-# The sample files with Windows line ends, for Notepad; their bytes are Windows-1252.
+# The sample files as they are: UTF-16 LE with its byte order mark and Windows line ends, which
+# Windows reads alike on every code page.
 foreach(sample Quickseek.ini Quickseek_MY.ini)
-  configure_file(${PROJECT_SOURCE_DIR}/examples/${sample} ${PROJECT_BINARY_DIR}/package/${sample} @ONLY NEWLINE_STYLE CRLF)
+  configure_file(${PROJECT_SOURCE_DIR}/examples/${sample} ${PROJECT_BINARY_DIR}/package/${sample} COPYONLY)
 endforeach()
 install(FILES ${QS_USER_GUIDE} ${PROJECT_BINARY_DIR}/package/Quickseek.ini ${PROJECT_BINARY_DIR}/package/Quickseek_MY.ini
         DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT})

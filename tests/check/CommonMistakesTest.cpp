@@ -69,8 +69,11 @@ const std::vector<Mistake>& Mistakes() {
          ShortcutOf(qs::ModAlt | 0x21)},
         {"encode-word", Severity::Warning, "value-not-integer", 2, "OPTION", "ENCODE", "write ENCODE=2"},
         {"copy-without-url", Severity::Error, "no-entry", 4, "SEARCH_COPY", "fr_URL", "such as fr_URL=%1"},
-        {"english-keys-only", Severity::Warning, "no-entry-in-language", 4, "SEARCH_NEWS", "fr_TITLE",
-         "every language without keys of its own gets no item either, only en does: write fr_TITLE and fr_URL"},
+        // Complete in English only: it works there, and one note says how to show it everywhere.
+        {"english-keys-only", Severity::Note, "entry-in-some-languages", 4, "SEARCH_NEWS", "fr_TITLE",
+         "shows only in an interface in en (by its keys of that language); every other language gets no item, "
+         "since the French keys, which serve every language without keys of its own, give no title (no fr_TITLE is "
+         "written) and no URL (no fr_URL is written). To show it in every language, write fr_TITLE and fr_URL"},
         {"misspelt-key", Severity::Warning, "unknown-key", 6, "SEARCH_WEB", "fr_URI", "write fr_URL"},
         {"misspelt-section", Severity::Warning, "unknown-section", 1, "OPTIONS", "", "write [OPTION]"},
     };

@@ -2,6 +2,7 @@
 // must give a problem that names its file, section, key and line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <iterator>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "tests/support/PluginFolder.h"
 #include "tests/check/DiagnosticText.h"
+#include "text/Utf16.h"
 #include "tools/check/FolderCheck.h"
 
 namespace {
@@ -98,7 +100,7 @@ const Mistake Mistakes[] = {
     {"an empty French title", Main, "fr_TITLE=Rechercher sur le web", "fr_TITLE=", Severity::Warning,
      "no-entry-in-language", "SEARCH_WEB", "fr_TITLE", "fr_TITLE="},
     {"English keys only", Main, "", "[SEARCH_NEWS]\nen_TITLE=News\nen_URL=https://news.example/?q=%1\n",
-     Severity::Warning, "no-entry-in-language", "SEARCH_NEWS", "fr_TITLE", "[SEARCH_NEWS]"},
+     Severity::Note, "entry-in-some-languages", "SEARCH_NEWS", "fr_TITLE", "[SEARCH_NEWS]"},
     {"language prefix of more than two letters", Main, "en_TITLE=Show on a map", "english_TITLE=Show on a map",
      Severity::Warning, "bad-language-prefix", "SEARCH_MAPS", "english_TITLE", "english_TITLE="},
     {"misspelt entry key", Main, "fr_URL=https://www.openstreetmap.org", "fr_URI=https://www.openstreetmap.org",
@@ -124,6 +126,29 @@ const Mistake Mistakes[] = {
 
 class SampleWithMistake : public ::testing::TestWithParam<Mistake> {};
 
+// The samples are UTF-16 LE with their byte order mark and CR LF line ends: edited as UTF-8
+// with LF, written back alike.
+std::string SampleText(const std::string& name) {
+    const std::string bytes = qs_test::ReadFile(qs_test::SourceFile("examples/" + name));
+    std::u16string units;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
+        units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                              static_cast<unsigned char>(bytes[i + 1]) << 8));
+    std::string text = qs::Utf16ToUtf8(units).value_or(std::string());
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+std::string Utf16File(const std::string& utf8) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : qs::Utf8ToUtf16(utf8).value_or(std::u16string())) {
+        if (unit == u'\n') bytes += std::string("\r\0", 2);
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
 std::string Edit(std::string text, const Mistake& mistake) {
     if (mistake.find.empty()) return text + "\n" + mistake.replace;
     const std::size_t at = text.find(mistake.find);
@@ -145,9 +170,9 @@ TEST_P(SampleWithMistake, NamesFileSectionKeyAndLine) {
     qs_test::PluginFolder folder(false);
     std::string edited;
     for (const char* name : {Main, Personal}) {
-        std::string text = qs_test::ReadFile(qs_test::SourceFile(std::string("examples/") + name));
+        std::string text = SampleText(name);
         if (name == std::string(mistake.file)) edited = text = Edit(text, mistake);
-        folder.Write(name, text);
+        folder.Write(name, Utf16File(text));
     }
     const qs::check::CheckReport report = qs::check::CheckFolder({folder.Path(), {}, std::nullopt});
     ASSERT_EQ(report.fatal, "");

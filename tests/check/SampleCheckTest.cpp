@@ -49,14 +49,13 @@ TEST(SampleCheck, IsCleanWithTheMenuOfEachLanguage) {
 TEST(SampleCheck, TellsWhereEachValueCameFrom) {
     const CheckReport report = CheckSample({"en"});
     ASSERT_EQ(report.options.size(), 2u);
-    // After the personal file: CLIPBOARD and SHORTCUT are its own, the rest from Quickseek.ini.
+    // After the personal file: SHORTCUT is its own, the rest from Quickseek.ini.
     const qs::check::OptionsAfterFile& last = report.options[1];
-    EXPECT_EQ(last.OriginOf(qs::OptionKeyOf(&qs::TPluginOptions::Clipboard)).where.file, "Quickseek_MY.ini");
     EXPECT_EQ(last.OriginOf(qs::OptionKeyOf(&qs::TPluginOptions::Shortcut)).where.file, "Quickseek_MY.ini");
+    EXPECT_EQ(last.OriginOf(qs::OptionKeyOf(&qs::TPluginOptions::Clipboard)).where.file, "Quickseek.ini");
     EXPECT_EQ(last.OriginOf(qs::OptionKeyOf(&qs::TPluginOptions::Encode)).where.file, "Quickseek.ini");
     EXPECT_EQ(last.shortcutCode, qs_test::sample::ShortcutCode);
-    EXPECT_TRUE(last.values.Clipboard);
-    EXPECT_FALSE(report.options[0].values.Clipboard);
+    EXPECT_FALSE(last.values.Clipboard);
 
     const auto& entries = report.languages.at(0).entries;
     ASSERT_EQ(entries.size(), qs_test::sample::EnglishMenu.size());
@@ -68,9 +67,12 @@ TEST(SampleCheck, TellsWhereEachValueCameFrom) {
     EXPECT_EQ(web.encode.kind, Origin::Option);
     EXPECT_EQ(web.encode.where.key, "ENCODE");
     EXPECT_EQ(web.pattern.kind, Origin::Empty);
-    // The personal entry copies by the personal file's option; Quickseek.ini's entries do not.
-    EXPECT_EQ(entries[8].clipboard.where.file, "Quickseek_MY.ini");
-    EXPECT_TRUE(entries[8].stored.Clipboard);
+    // Only the entry made for it copies the selection, by its own key; the others keep the
+    // option of Quickseek.ini, the personal entry too.
+    EXPECT_EQ(entries[7].clipboard.kind, Origin::FallbackKey);
+    EXPECT_TRUE(entries[7].stored.Clipboard);
+    EXPECT_EQ(entries[8].clipboard.where.file, "Quickseek.ini");
+    EXPECT_FALSE(entries[8].stored.Clipboard);
     EXPECT_EQ(entries[0].clipboard.where.file, "Quickseek.ini");
     EXPECT_FALSE(entries[0].stored.Clipboard);
     EXPECT_EQ(entries[7].navigator.kind, Origin::FallbackKey);

@@ -37,15 +37,14 @@ inline const std::vector<Pick> EnglishPicks = {
     {"  978-2-07-036822-8 ", 0, true, "https://duckduckgo.com/?q=978-2-07-036822-8", ""},
     {"  978-2-07-036822-8 ", 6, true, "https://openlibrary.org/search?isbn=978-2-07-036822-8", ""},
     {"  978-2-07-036822-8 ", 7, true, "", "978-2-07-036822-8"},
-    {"  978-2-07-036822-8 ", 8, true, "https://codeberg.org/quickseek/quickseek/issues?q=978-2-07-036822-8",
-     "978-2-07-036822-8"},
+    {"  978-2-07-036822-8 ", 8, true, "https://codeberg.org/quickseek/quickseek/issues?q=978-2-07-036822-8", ""},
     {"caf\xE9 au lait", 0, true, "https://duckduckgo.com/?q=caf%C3%A9+au+lait", ""},
     {"caf\xE9 au lait", 3, false, "", ""},
     {"caf\xE9 au lait", 4, true, "https://translate.google.com/?sl=auto&tl=en&op=translate&text=caf%C3%A9+au+lait", ""},
     {"caf\xE9 au lait", 6, false, "", ""},
     {"caf\xE9 au lait", 7, true, "", "caf\xE9 au lait"},
     {"caf\xE9", 3, true, "https://en.wiktionary.org/wiki/caf%C3%A9", ""},
-    {"caf\xE9", 8, true, "https://codeberg.org/quickseek/quickseek/issues?q=caf%C3%A9", "caf\xE9"},
+    {"caf\xE9", 8, true, "https://codeberg.org/quickseek/quickseek/issues?q=caf%C3%A9", ""},
 };
 
 }  // namespace qs_test::sample

@@ -5,6 +5,15 @@
 
 namespace qs::check {
 
+const char* SeverityName(Severity severity) {
+    switch (severity) {
+    case Severity::Error: return "error";
+    case Severity::Note: return "note";
+    case Severity::Warning: break;
+    }
+    return "warning";
+}
+
 std::size_t CheckReport::Count(Severity severity) const {
     return static_cast<std::size_t>(std::count_if(diagnostics.begin(), diagnostics.end(),
                                                   [&](const Diagnostic& d) { return d.severity == severity; }));

@@ -38,7 +38,11 @@ struct Origin {
     Location where;
 };
 
-enum class Severity { Warning, Error };
+// A note tells something worth knowing that is no fault (the exit status stays 0 for it).
+enum class Severity { Warning, Error, Note };
+
+// "error", "warning", "note".
+const char* SeverityName(Severity severity);
 
 struct Diagnostic {
     Severity severity = Severity::Warning;

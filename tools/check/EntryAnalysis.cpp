@@ -8,7 +8,9 @@
 #include "config/IniInteger.h"
 #include "config/Schema.h"
 #include "search/SearchRun.h"
+#include "tools/check/AsciiClasses.h"
 #include "tools/check/OptionsAnalysis.h"
+#include "tools/check/OtherScripts.h"
 #include "tools/check/PatternCheck.h"
 #include "tools/check/SectionRules.h"
 #include "tools/check/Suggestions.h"
@@ -156,6 +158,7 @@ public:
         for (const LiteralReading& reading : DescribeLiteralReadings(stored.RegExp.Str())) {
             Warn(reading.code, pattern, reading.message);
         }
+        CheckAsciiOnlyClasses(stored, pattern);
         CheckScheme(stored, url);
         CheckEncodingAgainstAddress(stored, url);
     }
@@ -173,6 +176,17 @@ public:
     }
 
 private:
+    // An entry for words of another script: its title is in that script, or its own pattern is
+    // that of a language written in it.
+    void CheckAsciiOnlyClasses(const TSearchEntry& stored, const Location& pattern) {
+        const EntryFieldReading* reading = recorded_.Field(PatternRow.field);
+        const bool ownPattern = reading != nullptr && reading->source == EntryKeySource::Localized &&
+                                reading->localizedKey != reading->fallbackKey;
+        if (!HoldsNonLatinLetters(stored.Title.Str()) && !(ownPattern && IsNonLatinLanguage(language_))) return;
+        for (std::string& note : AsciiOnlyClassNotes(stored.RegExp.Str()))
+            findings_.Add(Severity::Note, "pattern-ascii-only", pattern, std::move(note), {language_});
+    }
+
     static bool HasComment(const KeyText& text) { return TrailingCommentAt(text.text) != std::string::npos; }
 
     static std::string WordFix(const EntryKey& row, const std::string& key, const std::string& text) {

@@ -17,6 +17,7 @@
 #include "tools/check/ButtonAnalysis.h"
 #include "tools/check/CheckContext.h"
 #include "tools/check/CheckerSystem.h"
+#include "tools/check/CodePageCoverage.h"
 #include "tools/check/EntryAnalysis.h"
 #include "tools/check/FolderFiles.h"
 #include "tools/check/OptionsAnalysis.h"
@@ -124,15 +125,33 @@ void ReportPassedSections(const std::vector<SectionOutcome>& outcomes, const Che
         std::vector<std::string> giving;
         for (const SectionOutcome* outcome : all)
             if (outcome->accepted) giving.push_back(outcome->language);
+        // The French keys are the fallback of every language: without them, only the languages
+        // with keys of their own get the item. An entry meant for those languages works there,
+        // so one note says where it shows and how to show it everywhere.
+        const auto french = std::find_if(refused.begin(), refused.end(),
+                                         [](const SectionOutcome* outcome) { return outcome->language == FallbackLanguage; });
+        for (const SectionOutcome* outcome : refused)
+            report.passedSections.push_back(PassedSection{section, outcome->reason, {outcome->language}});
+        // A French title or URL written, but empty: the entry was meant for every language.
+        const ScannedSection* scanned = file->scan.Find(refused.front()->section);
+        const bool frenchWritten = french != refused.end() && scanned != nullptr &&
+                                   std::any_of((*french)->missingKeys.begin(), (*french)->missingKeys.end(),
+                                               [&](const std::string& key) { return scanned->Find(key) != nullptr; });
+        if (french != refused.end() && !frenchWritten) {
+            findings.Add(Severity::Note, "entry-in-some-languages", (*french)->missing,
+                         "[" + section.section + "] shows only in an interface in " + JoinLanguages(giving) +
+                             " (by its keys of " + (giving.size() == 1 ? "that language" : "those languages") +
+                             "); every other language gets no item, since the French keys, which serve every language "
+                             "without keys of its own, give " + (*french)->reason + ". To show it in every language, "
+                             "write " + JoinKeys((*french)->missingKeys));
+            continue;
+        }
         for (const SectionOutcome* outcome : refused) {
             std::string reason = outcome->reason;
-            // The French keys are the fallback of every language: without them, only the
-            // languages with keys of their own get the item.
             if (outcome->language == FallbackLanguage)
                 reason += "; every language without keys of its own gets no item either, only " +
                           JoinLanguages(giving) + " does: write " + JoinKeys(outcome->missingKeys) +
                           ", which serve every language without keys of its own";
-            report.passedSections.push_back(PassedSection{section, reason, {outcome->language}});
             findings.Add(Severity::Warning, "no-entry-in-language", outcome->missing,
                          "[" + section.section + "] gives no entry in language " + outcome->language + ": " + reason,
                          {outcome->language});
@@ -186,6 +205,7 @@ std::vector<Diagnostic> MergeLanguages(std::vector<Diagnostic> diagnostics, cons
 void Check(const CheckRequest& request, CheckContext& context, CheckReport& report, Findings& findings) {
     context.languages = Languages(request, context);
     CheckEncodings(context, findings);
+    CheckCodePageCoverage(context, findings);
 
     std::vector<SectionOutcome> outcomes;
     for (const std::string& language : context.languages) {

@@ -36,7 +36,10 @@ void Scan(std::basic_string_view<Unit> text, ScannedFile& scanned) {
             return;
         }
         ScannedKey key{Narrow(line.name), line.value.has_value(), line.value ? Narrow(*line.value) : std::string(),
-                       line.number, line.brokenHeader};
+                       line.number, line.brokenHeader, {}};
+        if constexpr (sizeof(Unit) == 2) {
+            if (line.value) key.writtenValue.assign(line.value->begin(), line.value->end());
+        }
         (current ? current->keys : scanned.beforeFirstHeader).push_back(std::move(key));
     });
 }

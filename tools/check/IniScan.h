@@ -18,6 +18,8 @@ struct ScannedKey {
     int line = 0;
     // The line begins with "[" but holds no "]": a header that lost its "]", read as a key.
     bool brokenHeader = false;
+    // In a UTF-16 file, the value as written, before the code page had its say; else empty.
+    std::u16string writtenValue;
 };
 
 struct ScannedSection {

@@ -128,7 +128,7 @@ std::string LanguageJson(const LanguageReport& language) {
 }
 
 std::string DiagnosticJson(const Diagnostic& d) {
-    std::string out = std::string("{\"severity\":\"") + (d.severity == Severity::Error ? "error" : "warning") +
+    std::string out = std::string("{\"severity\":\"") + SeverityName(d.severity) +
                       "\",\"code\":" + Json::String(d.code) + ",\"at\":" + LocationJson(d.where) +
                       ",\"message\":" + Json::String(d.message) + ",\"languages\":" + Languages(d.languages);
     if (d.code == "pattern-refused")
@@ -170,7 +170,8 @@ std::string WriteJson(const CheckReport& report) {
                }) + "}";
     });
     out << ",\"tried\":" << (report.tried ? Json::String(*report.tried) : "null");
-    out << ",\"errors\":" << report.Count(Severity::Error) << ",\"warnings\":" << report.Count(Severity::Warning);
+    out << ",\"errors\":" << report.Count(Severity::Error) << ",\"warnings\":" << report.Count(Severity::Warning)
+        << ",\"notes\":" << report.Count(Severity::Note);
     out << ",\"diagnostics\":" << Array(report.diagnostics, DiagnosticJson) << "}\n";
     return out.str();
 }

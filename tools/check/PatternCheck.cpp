@@ -13,6 +13,7 @@
 #include "search/pattern/WorkBudget.h"
 #include "text/Hex.h"
 #include "text/Utf8.h"
+#include "tools/check/CodePageLetters.h"
 #include "tools/check/CheckContext.h"
 
 namespace qs::check {
@@ -50,11 +51,11 @@ std::string ByteEscape(char32_t code) {
 bool Windows1252() { return AnsiCodePage() == 1252; }
 
 // Members of a bracket expression for the letters of the code page, where its bytes give them.
-std::string LetterRanges() { return Windows1252() ? "A-Za-z\\xC0-\\xD6\\xD8-\\xF6\\xF8-\\xFF" : "A-Za-z"; }
+std::string LetterRanges() { return CodePageLetters().all; }
 
 // A class of the letters of the code page, where its bytes give one.
 std::string LetterClass() {
-    if (Windows1252()) return "[" + LetterRanges() + "] (the letters of Windows-1252)";
+    if (CodePageHasOwnLetters()) return "[" + LetterRanges() + "] (" + CodePageLetters().named + ")";
     return "[A-Za-z] with the bytes of the letters you need, as \\xHH or ranges of them";
 }
 
@@ -74,15 +75,28 @@ void DescribeUnicodeClass(const ForeignSyntax& escape, std::string& meaning, std
     const bool letters = name.empty() || name == "L" || name == "L&" || name == "Letter";
     const bool numbers = name == "N" || name == "Number";
     const bool digits = name == "Nd" || name == "Digit";
-    const char* const named = letters   ? "a letter"
+    const bool upper = name == "Lu" || name == "Upper" || name == "Uppercase_Letter";
+    const bool lower = name == "Ll" || name == "Lower" || name == "Lowercase_Letter";
+    // \p{Cyrillic}, \p{Greek}, \p{Latin}, \p{Script=Cyrillic}: the script's letters of the code page.
+    const std::string script = name.substr(name.find('=') == std::string::npos ? 0 : name.find('=') + 1);
+    const bool isScript = !letters && !numbers && !digits && !upper && !lower && script.size() > 2;
+    const std::optional<std::string> scriptLetters = isScript ? ScriptLetters(script) : std::nullopt;
+    const std::string named = letters   ? "a letter"
                               : numbers ? "a number"
                               : digits  ? "a decimal digit"
-                                        : "a character of a Unicode class";
+                              : upper   ? "an upper-case letter"
+                              : lower   ? "a lower-case letter"
+                              : scriptLetters ? "a letter of the " + script + " script"
+                                              : "a character of a Unicode class";
     meaning = std::string(negated ? "anything but " : "") + named;
+    const LetterMembers members = CodePageLetters();
+    std::string set = letters ? LetterRanges() : upper ? members.upper : lower ? members.lower : scriptLetters.value_or("");
     if (negated) {
-        instead = letters ? "[^" + LetterRanges() + "]" : digits ? "\\D" : "";
+        instead = !set.empty() ? "[^" + set + "]" : digits ? "\\D" : "";
+    } else if (letters) {
+        instead = LetterClass();
     } else {
-        instead = letters ? LetterClass() : numbers ? NumberClass() : digits ? "\\d" : "";
+        instead = !set.empty() ? "[" + set + "]" : numbers ? NumberClass() : digits ? "\\d" : "";
     }
 }
 
@@ -149,8 +163,8 @@ LiteralReading DescribePosixClass(const ForeignSyntax& posix) {
         members = known.members;
         if (posix.name == "alpha") members = LetterRanges();
         if (posix.name == "alnum") members = "0-9" + LetterRanges();
-        if (posix.name == "upper") members = Windows1252() ? "A-Z\\xC0-\\xD6\\xD8-\\xDE" : "A-Z";
-        if (posix.name == "lower") members = Windows1252() ? "a-z\\xDF-\\xF6\\xF8-\\xFF" : "a-z";
+        if (posix.name == "upper") members = CodePageLetters().upper;
+        if (posix.name == "lower") members = CodePageLetters().lower;
     }
     std::string message = posix.written + " is a POSIX class in other pattern languages (" + meaning +
                           "), but not here: ";

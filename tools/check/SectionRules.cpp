@@ -4,8 +4,11 @@
 #include "tools/check/SectionRules.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 #include "config/Schema.h"
+#include "tools/check/OtherScripts.h"
 #include "tools/check/Suggestions.h"
 
 namespace qs::check {
@@ -50,6 +53,37 @@ SectionKind KindOf(const std::string& name) {
     if (BeginsWith(upper, EntryStem)) return SectionKind::EntryLike;
     if (BeginsWith(upper, ButtonPrefix) && IsCanonicalNumber(name.substr(ButtonPrefix.size()))) return SectionKind::Button;
     return SectionKind::Unknown;
+}
+
+// What a section name the plug-in never reads was meant to be, when that is plain: a name typed
+// with letters of another script that look like Latin ones ([SЕARCH_DZEN] with a Cyrillic Е,
+// [ОPTION]), or a search entry's whose first word is misspelt or in another language
+// ([SEARH_WEB], [ПОИСК_GOOGLE]).
+struct SectionNameGuess {
+    bool entry = false;    // meant as a search entry
+    std::string intended;  // the name to write
+    std::string why;       // what is wrong with the name as written
+};
+
+std::optional<SectionNameGuess> GuessSectionName(const std::string& name) {
+    if (const std::optional<std::string> twin = AsciiTwin(name)) {
+        const SectionKind kind = KindOf(*twin);
+        if (kind == SectionKind::Unknown) return std::nullopt;
+        const std::vector<ForeignLetter> letters = ForeignLetters(name);
+        return SectionNameGuess{kind == SectionKind::Entry || kind == SectionKind::EntryLike, *twin,
+                                DescribeForeignLetters(name) + "; type " + (letters.size() == 1 ? "it" : "them") +
+                                    " in a Latin layout"};
+    }
+    const std::size_t underscore = name.find('_');
+    if (underscore == 0 || underscore == std::string::npos) return std::nullopt;
+    const std::string stem = name.substr(0, underscore);
+    const std::string intended = EntryPrefix + name.substr(underscore + 1);
+    const std::vector<ForeignLetter> letters = ForeignLetters(stem);
+    if (!letters.empty() && std::strcmp(letters[0].script, "Latin") != 0)
+        return SectionNameGuess{true, intended, "here " + stem + " is written in " + letters[0].script + " letters"};
+    if (letters.empty() && NearestName(stem, {EntryStem}))
+        return SectionNameGuess{true, intended, "here " + stem + " is misspelt"};
+    return std::nullopt;
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
@@ -149,6 +183,21 @@ public:
             break;
         }
         case SectionKind::Unknown: {
+            if (const std::optional<SectionNameGuess> guess = GuessSectionName(section.name)) {
+                if (guess->entry) {
+                    const std::string reason = "a section is a search entry only when its name begins with " +
+                                               EntryPrefix + " exactly, in Latin capitals and with its underscore (" +
+                                               guess->why + ")";
+                    findings_.Add(Severity::Error, "section-name-not-entry", At(section),
+                                  "[" + section.name + "] gives no entry: " + reason + "; write [" + guess->intended + "]");
+                    passed_.push_back(PassedSection{At(section), reason, {}});
+                } else {
+                    Warn("unknown-section", At(section),
+                         "the plug-in never reads [" + section.name + "]: " + guess->why + "; write [" +
+                             guess->intended + "]");
+                }
+                break;
+            }
             std::string message = "the plug-in never reads [" + section.name + "]: it reads [" + OptionSection +
                                   "], [" + EntryPrefix + "...], [" + DescriptionSection + "] and [" +
                                   ButtonSectionPrefix + "] followed by a place number, such as [" +
@@ -235,6 +284,19 @@ private:
                      " no value: a key's name runs up to the first \"=\" of its line");
             return;
         }
+        // "ru_TITLЕ" with a Cyrillic Е: the eye reads the name the plug-in asks for. A prefix in
+        // another script is a language code typed in it ("ру"), whose own warning follows.
+        const std::optional<std::string> twin = AsciiTwin(key.name);
+        if (twin && ForeignLetters(parts.prefix).empty()) {
+            const KeyParts twinParts = SplitKey(*twin, fields);
+            if (twinParts.known && localized != twinParts.prefix.empty()) {
+                Warn("unknown-key", where,
+                     key.name + " is never read: " + DescribeForeignLetters(key.name) + "; type " +
+                         (ForeignLetters(key.name).size() == 1 ? "it" : "them") + " in a Latin layout and write " +
+                         *twin);
+                return;
+            }
+        }
         if (!localized) {
             if (!parts.known || !parts.prefix.empty()) {
                 const std::optional<std::string> nearest = NearestName(key.name, fields);
@@ -261,9 +323,14 @@ private:
                                   : "one key per language, such as en_" + key.name + " and " + LanguageKey(FallbackLanguage, key.name) +
                                         " (there is no fallback for it)"));
         } else if (!IsLanguagePrefix(parts.prefix)) {
+            // "ру_TITLE": the code typed in the script of the language it names.
+            const std::optional<std::string> code = LanguageCodeFor(parts.prefix);
+            const std::string letters = DescribeForeignLetters(parts.prefix);
             Warn("bad-language-prefix", where,
-                 "the prefix " + Quoted(parts.prefix) + " is no language code, so " + key.name +
-                     " is never read: the host reports a code of two letters, such as en or fr");
+                 "the prefix " + Quoted(parts.prefix) + " is no language code, so " + key.name + " is never read" +
+                     (letters.empty() ? std::string() : " (" + letters + ")") +
+                     ": the host reports its language as two Latin letters, such as " + LanguageCodeExamples() +
+                     (code ? "; write " + *code + "_" + parts.field : std::string()));
         }
     }
 

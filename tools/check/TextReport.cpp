@@ -122,7 +122,9 @@ void WriteTries(std::ostringstream& out, const LanguageReport& language, const s
 }
 
 void WriteDiagnostic(std::ostringstream& out, const Diagnostic& diagnostic) {
-    out << "  " << (diagnostic.severity == Severity::Error ? "error  " : "warning") << " "
+    std::string severity = SeverityName(diagnostic.severity);
+    severity.resize(7, ' ');
+    out << "  " << severity << " "
         << DescribeLocation(Readable(diagnostic.where)) << ": " << Text(diagnostic.message);
     if (!diagnostic.languages.empty()) out << " [language " << Text(JoinLanguages(diagnostic.languages)) << "]";
     out << "\n";
@@ -193,7 +195,9 @@ std::string WriteText(const CheckReport& report) {
         for (const Diagnostic& diagnostic : report.diagnostics) WriteDiagnostic(out, diagnostic);
     }
     out << "Result: " << errors << (errors == 1 ? " error, " : " errors, ") << warnings
-        << (warnings == 1 ? " warning" : " warnings") << "\n";
+        << (warnings == 1 ? " warning" : " warnings");
+    if (const std::size_t notes = report.Count(Severity::Note)) out << ", " << notes << (notes == 1 ? " note" : " notes");
+    out << "\n";
     return out.str();
 }
 
