@@ -10,6 +10,7 @@
 
 #include "tests/support/PluginFolder.h"
 #include "tests/check/DiagnosticText.h"
+#include "tests/check/Utf16Text.h"
 #include "text/Utf16.h"
 #include "tools/check/FolderCheck.h"
 
@@ -137,16 +138,6 @@ std::string SampleText(const std::string& name) {
     std::string text = qs::Utf16ToUtf8(units).value_or(std::string());
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     return text;
-}
-
-std::string Utf16File(const std::string& utf8) {
-    std::string bytes = "\xFF\xFE";
-    for (const char16_t unit : qs::Utf8ToUtf16(utf8).value_or(std::u16string())) {
-        if (unit == u'\n') bytes += std::string("\r\0", 2);
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
 }
 
 std::string Edit(std::string text, const Mistake& mistake) {

@@ -16,11 +16,12 @@ namespace qs::check {
 namespace {
 
 // What becomes of a value, by the key's name after its language prefix.
-enum class Use { Shown, Address, Pattern, Other };
+enum class Use { Caption, Name, Address, Pattern, Other };
 
 Use UseOfKey(const std::string& key) {
     const std::string field = UpperAscii(key.substr(key.find('_') == std::string::npos ? 0 : key.find('_') + 1));
-    if (field == "TITLE" || field == "NAME") return Use::Shown;
+    if (field == "TITLE") return Use::Caption;
+    if (field == "NAME") return Use::Name;
     if (field == "URL") return Use::Address;
     if (field == "REGEXP") return Use::Pattern;
     return Use::Other;
@@ -28,7 +29,8 @@ Use UseOfKey(const std::string& key) {
 
 const char* Outcome(Use use) {
     switch (use) {
-    case Use::Shown: return "the host shows";
+    case Use::Caption: return "the menu shows";
+    case Use::Name: return "the host names the plug-in";
     case Use::Address: return "the address gets";
     case Use::Pattern: return "the pattern reads";
     case Use::Other: break;
@@ -98,7 +100,8 @@ void CheckWideValue(const FileContext& file, const ScannedSection& section, cons
         break;
     }
     // Closest letters in a caption still read; anything else changes what the entry does.
-    const Severity severity = use == Use::Shown && !lost ? Severity::Note : Severity::Warning;
+    const bool shown = use == Use::Caption || use == Use::Name;
+    const Severity severity = shown && !lost ? Severity::Note : Severity::Warning;
     findings.Add(severity, "character-outside-code-page", Location{file.name, section.name, key.name, key.line},
                  message);
 }
@@ -113,8 +116,11 @@ void CheckAnsiValue(const FileContext& file, const ScannedSection& section, cons
         const unsigned char value = static_cast<unsigned char>(byte);
         if (value < 0x80 || !seen.insert(value).second) continue;
         const std::vector<char32_t> codes = CodePoints(AnsiToUtf8(std::string(1, byte)));
-        // A single-byte code page's table gives an undefined byte a control code of its own.
-        if (codes.size() == 1 && ((codes[0] >= 0x80 && codes[0] <= 0x9F) || codes[0] == 0xFFFD)) undefined.push_back(value);
+        // A single-byte code page's table gives an undefined byte a control code or a code of
+        // the private use area (Windows-1253's D2 is U+F8FD).
+        const bool control = codes.size() == 1 && codes[0] >= 0x80 && codes[0] <= 0x9F;
+        const bool privateUse = codes.size() == 1 && codes[0] >= 0xE000 && codes[0] <= 0xF8FF;
+        if (control || privateUse || (codes.size() == 1 && codes[0] == 0xFFFD)) undefined.push_back(value);
     }
     if (!undefined.empty()) {
         std::string bytes;
