@@ -80,4 +80,13 @@ std::optional<std::string> ScriptLetters(const std::string& script) {
     return members;
 }
 
+bool IsScriptName(const std::string& name) {
+    static const char* const kScripts[] = {"Latin",    "Latn",     "Cyrillic", "Cyrl",     "Greek",  "Grek",
+                                           "Arabic",   "Hebrew",   "Armenian", "Georgian", "Thai",   "Han",
+                                           "Hiragana", "Katakana", "Hangul",   "Devanagari"};
+    for (const char* script : kScripts)
+        if (SameName(name, script)) return true;
+    return false;
+}
+
 }  // namespace qs::check

@@ -29,4 +29,7 @@ std::string CodePageScript();
 // names them; none when the code page has no letters of it (written: how to say so).
 std::optional<std::string> ScriptLetters(const std::string& script);
 
+// Whether \p{name} names a script ("Cyrillic", "Han"), any letter case.
+bool IsScriptName(const std::string& name);
+
 }  // namespace qs::check

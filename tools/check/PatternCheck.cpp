@@ -86,13 +86,15 @@ void DescribeUnicodeClass(const ForeignSyntax& escape, std::string& meaning, std
                               : digits  ? "a decimal digit"
                               : upper   ? "an upper-case letter"
                               : lower   ? "a lower-case letter"
-                              : scriptLetters ? "a letter of the " + script + " script"
+                              : IsScriptName(script) ? "a letter of the " + script + " script"
                                               : "a character of a Unicode class";
     meaning = std::string(negated ? "anything but " : "") + named;
     const LetterMembers members = CodePageLetters();
     std::string set = letters ? LetterRanges() : upper ? members.upper : lower ? members.lower : scriptLetters.value_or("");
     if (negated) {
         instead = !set.empty() ? "[^" + set + "]" : digits ? "\\D" : "";
+    } else if (isScript && !scriptLetters && IsScriptName(script)) {
+        instead = "nothing: " + AnsiCodePageName() + " has no " + script + " letters, so no selection holds one";
     } else if (letters) {
         instead = LetterClass();
     } else {
