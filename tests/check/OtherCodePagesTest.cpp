@@ -105,10 +105,10 @@ const std::vector<Finding>& Findings() {
 
 bool ForThisCodePage(unsigned codePage) { return codePage == kAny || codePage == qs::AnsiCodePage(); }
 
-CheckReport CheckFile(const std::string& bytes) {
+CheckReport CheckFile(const std::string& bytes, std::vector<std::string> languages = {}) {
     qs_test::PluginFolder folder;
     folder.Write("Quickseek.ini", bytes);
-    return qs::check::CheckFolder({folder.Path(), {}, std::nullopt});
+    return qs::check::CheckFolder({folder.Path(), std::move(languages), std::nullopt});
 }
 
 std::string Utf8(const std::string& text) { return qs::AnsiToUtf8(text); }
@@ -136,13 +136,18 @@ TEST(OtherCodePages, EachFindingNamesWhatTheCodePageMakesOfTheFile) {
     if (!any) GTEST_SKIP() << "no rows for code page " << qs::AnsiCodePage();
 }
 
-// An entry complete in one language costs one note, and the exit status stays 0.
+// An entry complete in one language costs one note, and the exit status stays 0, also when the
+// check leaves that language out.
 TEST(OtherCodePages, AnEntryInOneLanguageIsNoFault) {
-    const CheckReport report =
-        CheckFile(Utf16File("[SEARCH_WEB]\nfr_TITLE=Web\n" + Url + "[SEARCH_A]\nru_TITLE=A\nru_URL=https://a.example/?q=%1\n"));
-    ASSERT_EQ(report.diagnostics.size(), 1u) << DescribeUtf8(report.diagnostics);
-    EXPECT_EQ(report.diagnostics[0].severity, Severity::Note);
-    EXPECT_EQ(report.ExitCode(), 0);
+    const std::string file =
+        Utf16File("[SEARCH_WEB]\nfr_TITLE=Web\n" + Url + "[SEARCH_A]\nru_TITLE=A\nru_URL=https://a.example/?q=%1\n");
+    for (const std::vector<std::string>& languages : {std::vector<std::string>{}, std::vector<std::string>{"en"}}) {
+        const CheckReport report = CheckFile(file, languages);
+        ASSERT_EQ(report.diagnostics.size(), 1u) << DescribeUtf8(report.diagnostics);
+        EXPECT_EQ(report.diagnostics[0].severity, Severity::Note);
+        EXPECT_NE(report.diagnostics[0].message.find("in an interface in ru (by its keys of that language)"), std::string::npos);
+        EXPECT_EQ(report.ExitCode(), 0);
+    }
 }
 
 // Names and texts in Latin letters get no word about scripts or code pages, on any system.

@@ -81,6 +81,22 @@ bool NavigatorOff(const std::string& section, const FileContext& file, const std
     return !EntryReader(ini, language).ReadBool(section, NavigatorRow.field, byDefault);
 }
 
+// The languages the files name but the check left out (--lang) in which the section gives an
+// entry, read as the load reads a title and a URL.
+std::vector<std::string> LanguagesLeftOutShowing(const std::string& section, const FileContext& file,
+                                                 const CheckContext& context) {
+    std::vector<std::string> showing;
+    const IniFile ini(file.path);
+    for (const std::string& language : LanguagesInFiles(context)) {
+        if (std::find(context.languages.begin(), context.languages.end(), language) != context.languages.end()) continue;
+        const EntryReader reader(ini, language);
+        if (!reader.ReadText(section, EntryKeyOf(&TCurrentEntry::Title).field, "").empty() &&
+            !reader.ReadText(section, EntryKeyOf(&TCurrentEntry::Url).field, "").empty())
+            showing.push_back(language);
+    }
+    return showing;
+}
+
 // A search entry's section that gives no entry: an error when it gives none in any language.
 void ReportPassedSections(const std::vector<SectionOutcome>& outcomes, const CheckContext& context,
                           CheckReport& report, Findings& findings) {
@@ -100,6 +116,16 @@ void ReportPassedSections(const std::vector<SectionOutcome>& outcomes, const Che
         const FileContext* file = context.File(id.first);
         const Location section = file->Where(refused.front()->section);
         if (refused.size() == all.size()) {
+            const std::vector<std::string> elsewhere = LanguagesLeftOutShowing(refused.front()->section, *file, context);
+            if (!elsewhere.empty()) {
+                for (const SectionOutcome* outcome : refused)
+                    report.passedSections.push_back(PassedSection{section, outcome->reason, {outcome->language}});
+                findings.Add(Severity::Note, "entry-in-some-languages", refused.front()->missing,
+                             "[" + section.section + "] gives no item in the languages checked, but shows in an "
+                             "interface in " + JoinLanguages(elsewhere) + " (by its keys of " +
+                                 (elsewhere.size() == 1 ? "that language" : "those languages") + ")");
+                continue;
+            }
             // The French keys serve every language: their account says what to write.
             const auto french = std::find_if(refused.begin(), refused.end(),
                                              [](const SectionOutcome* outcome) { return outcome->language == FallbackLanguage; });
