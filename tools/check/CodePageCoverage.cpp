@@ -77,7 +77,8 @@ void CheckWideValue(const FileContext& file, const ScannedSection& section, cons
         const std::optional<std::u16string> units = Utf8ToUtf16(Utf8Of(code));
         const std::string fit = units ? Utf16ToAnsi(*units) : std::string("?");
         if (fit.empty() || fit == "?") lost = true;
-        if (encoded.size() < 40) encoded += (encoded.empty() ? "" : ", ") + CodePointName(code) + " as " + UrlEncode(Utf8Of(code));
+        if (encoded.size() < 40)
+            encoded += (encoded.empty() ? "" : ", ") + CodePointName(code) + " as " + UrlEncode(Utf8Of(code));
     }
     if (lacking.empty()) return;
     const Use use = UseOfKey(key.name);

@@ -145,6 +145,11 @@ std::string DescribeForeignLetters(const std::string& name) {
     return "the " + written + " in " + name + (letters.size() == 1 ? " is " : " are ") + codes;
 }
 
+std::string RetypeInLatinLayout(const std::string& name) {
+    return DescribeForeignLetters(name) + "; type " + (ForeignLetters(name).size() == 1 ? "it" : "them") +
+           " in a Latin layout";
+}
+
 bool HoldsNonLatinLetters(const std::string& text) {
     for (const char32_t code : CodePoints(AnsiToUtf8(text))) {
         if (code < 0x80) continue;

@@ -27,6 +27,9 @@ std::optional<std::string> AsciiTwin(const std::string& name);
 // U+0421"; empty when the name is ASCII.
 std::string DescribeForeignLetters(const std::string& name);
 
+// DescribeForeignLetters with the fix: "...; type it in a Latin layout".
+std::string RetypeInLatinLayout(const std::string& name);
+
 // Whether the text holds a letter of a script other than Latin (Cyrillic, Greek, Japanese...).
 bool HoldsNonLatinLetters(const std::string& text);
 

@@ -69,10 +69,8 @@ std::optional<SectionNameGuess> GuessSectionName(const std::string& name) {
     if (const std::optional<std::string> twin = AsciiTwin(name)) {
         const SectionKind kind = KindOf(*twin);
         if (kind == SectionKind::Unknown) return std::nullopt;
-        const std::vector<ForeignLetter> letters = ForeignLetters(name);
         return SectionNameGuess{kind == SectionKind::Entry || kind == SectionKind::EntryLike, *twin,
-                                DescribeForeignLetters(name) + "; type " + (letters.size() == 1 ? "it" : "them") +
-                                    " in a Latin layout"};
+                                RetypeInLatinLayout(name)};
     }
     const std::size_t underscore = name.find('_');
     if (underscore == 0 || underscore == std::string::npos) return std::nullopt;
@@ -291,9 +289,7 @@ private:
             const KeyParts twinParts = SplitKey(*twin, fields);
             if (twinParts.known && localized != twinParts.prefix.empty()) {
                 Warn("unknown-key", where,
-                     key.name + " is never read: " + DescribeForeignLetters(key.name) + "; type " +
-                         (ForeignLetters(key.name).size() == 1 ? "it" : "them") + " in a Latin layout and write " +
-                         *twin);
+                     key.name + " is never read: " + RetypeInLatinLayout(key.name) + " and write " + *twin);
                 return;
             }
         }
