@@ -36,6 +36,10 @@ std::vector<std::string> Titles(const qs::check::LanguageReport& language) {
 TEST(SampleCheck, IsCleanWithTheMenuOfEachLanguage) {
     const CheckReport report = CheckSample();
     EXPECT_EQ(report.fatal, "");
+    // Saved so that every code page reads the same characters (the tests under Wine read the
+    // sample on other code pages too).
+    ASSERT_EQ(report.files.size(), 2u);
+    for (const qs::check::ConfigFile& file : report.files) EXPECT_EQ(file.encoding, "UTF-16 LE") << file.name;
     EXPECT_TRUE(report.diagnostics.empty()) << report.diagnostics.front().message;
     EXPECT_EQ(report.ExitCode(), 0);
     ASSERT_EQ(report.languages.size(), 2u);
