@@ -4,8 +4,14 @@
 # and the user guide with the configuration reference. Only the component "quickseek" goes
 # in: the dependencies built in the tree bring install rules of their own.
 set(QS_PACKAGE_COMPONENT quickseek)
-install(TARGETS Quickseek RUNTIME DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT}
-                          LIBRARY DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT})
+get_target_property(library_built_apart Quickseek IMPORTED)
+if(library_built_apart)
+  # The win32 library, from its own build (plugin/CMakeLists.txt).
+  install(IMPORTED_RUNTIME_ARTIFACTS Quickseek RUNTIME DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT})
+else()
+  install(TARGETS Quickseek RUNTIME DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT}
+                            LIBRARY DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT})
+endif()
 install(TARGETS quickseek-check RUNTIME DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT})
 install(FILES ${QS_BITMAP} DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT})
 

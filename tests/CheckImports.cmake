@@ -1,6 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Checks the built DLL's tables: it imports only system libraries and Tidewire2.exe (no
-# runtime DLL of the toolchain), and it exports the eight functions by name and ordinal.
+# runtime DLL of the toolchain), it carries no thread library (winpthreads, recognised by the
+# thread functions it imports and its source paths), and it exports the eight functions by
+# name and ordinal.
 execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "objdump failed on ${LIBRARY}")
@@ -21,6 +23,15 @@ foreach(entry IN LISTS names)
 endforeach()
 if(NOT found_host)
   message(FATAL_ERROR "no import from Tidewire2.exe")
+endif()
+foreach(thread_function SuspendThread ResumeThread GetThreadContext SetThreadContext)
+  if(dump MATCHES "\t[0-9a-f]+\t *[0-9]+ +${thread_function}\n")
+    message(FATAL_ERROR "imports ${thread_function}: a thread library is linked in")
+  endif()
+endforeach()
+file(STRINGS ${LIBRARY} thread_library_paths REGEX "winpthreads")
+if(thread_library_paths)
+  message(FATAL_ERROR "carries the thread library: ${thread_library_paths}")
 endif()
 # "[i] Name" in the name table: the export at index i of the address table, ordinal i + 1.
 set(index 0)

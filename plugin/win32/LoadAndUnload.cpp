@@ -1,65 +1,44 @@
-// The library's start and what it gives back when the host unloads it: the image's entry
-// point and everything that runs around the C++ runtime's own start and end. Only the library
-// compiles and links this file; plugin/CMakeLists.txt makes QuickseekEntry the entry point and
-// routes the thread library's lock functions through the wrappers below.
+// The library's start and what it gives back when the host unloads it. Only the library
+// compiles and links this file; plugin/CMakeLists.txt makes QuickseekEntry the image's entry
+// point, around the runtime's own.
 //
-// The library carries its own copy of the C++ runtime and of the thread library
-// (winpthreads), so that it runs on a stock Windows. Neither expects to be unloaded: left to
-// themselves, each load and unload left in the host a thread-local storage slot (a process has
-// about a thousand, and at the last one the thread library ends the process), two handles,
-// the runtime's reserve for exceptions (about 18 KiB) and a few blocks of heap.
+// The library carries its own copy of the C++ runtime (libstdc++ and libgcc, linked
+// statically, with the toolchain's win32 thread model: no thread library), so that it runs on
+// a stock Windows. That runtime does not expect to be unloaded, and two of its parts would stay
+// behind in the host after each load and unload:
+//  - the per-thread exception state (which exceptions a thread is handling). The runtime keeps
+//    it in the compiler's emulated thread-local storage, which takes a thread-local storage
+//    slot of the process at the first exception and never gives it back (a process has 1088
+//    slots, and a host that runs out of them fails). The Itanium C++ ABI, which libstdc++
+//    follows, names the two functions through which the runtime reaches that state,
+//    __cxa_get_globals and __cxa_get_globals_fast, and its layout, __cxa_eh_globals; they are
+//    defined below over a slot of the library's own, taken at load and freed at unload, so the
+//    runtime's version, and the emulated storage with it, is never linked;
+//  - the reserve from which the runtime throws when memory is exhausted (some 18 KiB of heap,
+//    taken at load). libstdc++ gives it back through __gnu_cxx::__freeres, the function it
+//    offers memory checkers for the end of a program.
 //
 // What runs, in order:
 //  Load (DLL_PROCESS_ATTACH)
-//   1. QuickseekEntry calls the runtime's entry point, DllMainCRTStartup.
-//   2. The runtime starts: the exception unwinder registers the image's unwind tables, under
-//      a lock in static storage (noted, see 5), and the static objects are constructed, the
-//      module state among them.
-//   3. DllMain: threads that start or end in the host run nothing of the library.
+//   1. QuickseekEntry takes the library's slot for the exception state.
+//   2. The runtime's entry point (DllMainCRTStartup) starts the runtime: the unwinder registers
+//      the image's unwind tables, the static objects are constructed, then DllMain asks for no
+//      calls when threads start or end: they run nothing of the library.
 //  Unload by the host (DLL_PROCESS_DETACH, reserved null)
-//   4. DllMain: the thread library's record of the unloading thread (an event and a duplicate
-//      of the thread's handle) and the library's storage slot are given back. Nothing after
-//      this step uses the thread library beyond its fast paths and the locks of step 5.
-//   5. The runtime ends: the static objects are destroyed and the unwind tables deregistered.
-//      (From load to here, every lock that the thread library makes real at its first use
-//      while it lies in the image's static storage is noted.)
-//   6. Back in QuickseekEntry, after the runtime's last act: its reserve for exceptions is
-//      freed, the noted locks are destroyed and the thread library's table of key
-//      destructors is freed. Nothing of the library runs after this.
+//   3. The runtime ends: static objects destroyed, unwind tables deregistered.
+//   4. QuickseekEntry frees the runtime's reserve, every thread's exception state and the slot.
+//      Nothing of the library runs after this.
 //  End of the process (DLL_PROCESS_DETACH, reserved not null)
-//   Steps 4 and 6 are skipped: the process's memory and handles go with it.
+//   Step 4 is skipped: the process's memory goes with it.
 #include <windows.h>
 
-#include <pthread.h>
+#include <cxxabi.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <vector>
-
-// This file reaches into the runtime and the thread library: their internal symbols (__xl_f,
-// _pthread_key_dest, __gnu_cxx::__freeres), the place of the cleanup list in a thread record,
-// and the values a lock holds before its first use. All were verified with the toolchain
-// named here (Debian's gcc-mingw-w64-i686-posix 12.2.0, which reports 12.0; mingw-w64 10.0.0;
-// its winpthreads 0.5.0); another one may lay them out differently and must be verified again.
-#if defined(__clang__) || !defined(__i386__) || !defined(__MINGW64_VERSION_MAJOR) ||             \
-    !defined(__WINPTHREADS_VERSION)
-#error "The unload clean-up was verified with i686 mingw-w64 gcc and winpthreads only. Run the unload test (tests/boundary/win32/UnloadResourcesTest.cpp: ctest -R boundary) and the soak (tests/soak: ctest -R soak) under Wine with this toolchain before allowing it here."
-#elif __GNUC__ != 12 || __GNUC_MINOR__ != 0 || __MINGW64_VERSION_MAJOR != 10 ||                  \
-    __MINGW64_VERSION_MINOR != 0 || __WINPTHREADS_VERSION != 0x00050000
-#error "The unload clean-up was verified with gcc 12.0, mingw-w64 10.0 and winpthreads 0.5.0. Run the unload test (tests/boundary/win32/UnloadResourcesTest.cpp: ctest -R boundary) and the soak (tests/soak: ctest -R soak) under Wine with this toolchain before raising the versions here."
-#endif
 
 extern "C" {
 // The runtime's entry point (crtdll.c of mingw-w64): starts the runtime, calls DllMain, ends it.
 BOOL WINAPI DllMainCRTStartup(HANDLE instance, DWORD reason, LPVOID reserved);
-// The start of the image: its DOS header (provided by the linker).
-extern const char __ImageBase[];
-// The thread library's TLS callback (thread.c of winpthreads); weak, so that its absence
-// leaves step 4 undone instead of failing the link.
-__attribute__((weak)) extern PIMAGE_TLS_CALLBACK __xl_f;
-// The thread library's table of key destructors (thread.c of winpthreads), allocated when the
-// first key is made: by the runtime, for its thread-local data, at the first exception.
-extern void (**_pthread_key_dest)(void*);
 }
 
 namespace __gnu_cxx {
@@ -71,195 +50,167 @@ namespace __gnu_cxx {
 // abort. Being defined in the library's own objects, it comes before the runtime's.
 void __verbose_terminate_handler() { std::abort(); }
 
-// Frees the runtime's reserve for throwing when memory is exhausted (eh_alloc.cc of
-// libstdc++), taken when the library loads.
+// Frees the runtime's reserve for throwing when memory is exhausted (libstdc++, for memory
+// checkers; declared here as libstdc++ declares it nowhere public).
 void __freeres();
 
 }  // namespace __gnu_cxx
 
+// The per-thread exception state, as the Itanium C++ ABI lays it out (section 2.2.2).
+struct __cxxabiv1::__cxa_eh_globals {
+    void* caughtExceptions;  // __cxa_exception*, the stack of exceptions being handled
+    unsigned int uncaughtExceptions;
+};
+
+// The import cells of the two functions the image's semaphores pass through (see below), as the
+// linker names them: __real_ the system's, __wrap_ ours.
+using CreateSemaphoreFunction = HANDLE(WINAPI*)(LPSECURITY_ATTRIBUTES, LONG, LONG, LPCWSTR);
+using CloseHandleFunction = BOOL(WINAPI*)(HANDLE);
+extern "C" {
+extern const CreateSemaphoreFunction RealCreateSemaphoreW __asm__("___real__imp__CreateSemaphoreW@16");
+extern const CloseHandleFunction RealCloseHandle __asm__("___real__imp__CloseHandle@4");
+}
+
 namespace {
 
-// ---- Step 4: the unloading thread's record and the thread library's storage slot ----------
-//
-// On first use the thread library takes a thread-local storage slot, and for the calling
-// thread a record holding an event and a duplicate of the thread's handle. It frees records
-// only when a thread ends, and its slot never. So the record of the unloading thread is handed
-// to the library's own thread-end callback, which closes its handles, clears the slot and keeps
-// the record for reuse; the slot that this cleared is the library's and is freed, and so is the
-// record, as no reuse will come.
+// One thread's state, in a list of every state handed out, so that all are freed at unload.
+// Each export catches everything, so when the host unloads the library no thread is inside a
+// handler of the library's and every state is empty.
+struct ThreadExceptionState {
+    __cxxabiv1::__cxa_eh_globals globals;
+    ThreadExceptionState* next;
+};
 
-// Every index TlsAlloc can give: TLS_MINIMUM_AVAILABLE (winnt.h) and the 1024 expansion
-// slots of the process environment block (TlsExpansionSlots).
-constexpr DWORD kTlsExpansionSlots = 1024;
-constexpr DWORD kTlsSlotCount = TLS_MINIMUM_AVAILABLE + kTlsExpansionSlots;
+// Zero-initialised static storage: ready before any constructor runs.
+DWORD g_slot = TLS_OUT_OF_INDEXES;
+ThreadExceptionState* volatile g_states = nullptr;
+// For a thread whose state could not be made (no slot, no memory): shared, which serves a host
+// that calls the library from one thread at a time, as hosts do.
+ThreadExceptionState g_sharedState;
 
-// pthread_getclean returns the address of the cleanup list inside the calling thread's record
-// (the field `clean` of struct _pthread_v, thread.h of winpthreads: 12 bytes in, with the
-// versions above). A slot holding an address at most this far before it holds the record.
-constexpr std::ptrdiff_t kMostCleanupListOffset = 64;
+void Remember(ThreadExceptionState* state) {
+    ThreadExceptionState* head;
+    do {
+        head = g_states;
+        state->next = head;
+    } while (InterlockedCompareExchangePointer(reinterpret_cast<PVOID volatile*>(&g_states), state, head) != head);
+}
 
-std::vector<void*> TlsValues() {
-    std::vector<void*> values(kTlsSlotCount);
-    const DWORD lastError = GetLastError();
-    for (DWORD slot = 0; slot < kTlsSlotCount; ++slot) values[slot] = TlsGetValue(slot);
+ThreadExceptionState* CurrentThreadState() {
+    if (g_slot == TLS_OUT_OF_INDEXES) return &g_sharedState;
+    const DWORD lastError = GetLastError();  // the runtime asks between a failure and its report
+    auto* state = static_cast<ThreadExceptionState*>(TlsGetValue(g_slot));
+    if (state == nullptr) {
+        state = static_cast<ThreadExceptionState*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof *state));
+        if (state != nullptr && TlsSetValue(g_slot, state)) {
+            Remember(state);
+        } else {
+            if (state != nullptr) HeapFree(GetProcessHeap(), 0, state);
+            state = &g_sharedState;
+        }
+    }
     SetLastError(lastError);
-    return values;
+    return state;
 }
 
-void ReleaseThreadRecord(HINSTANCE instance) {
-    if (&__xl_f == nullptr || __xl_f == nullptr) return;
-    // The cleanup list of this thread's record, the record made now if the thread has none yet.
-    const auto* record = reinterpret_cast<const char*>(pthread_getclean());
-    if (record == nullptr) return;
-
-    const std::vector<void*> before = TlsValues();
-    __xl_f(instance, DLL_THREAD_DETACH, nullptr);
-    const std::vector<void*> after = TlsValues();
-
-    DWORD librarySlot = TLS_OUT_OF_INDEXES;
-    for (DWORD slot = 0; slot < kTlsSlotCount; ++slot) {
-        const auto* value = static_cast<const char*>(before[slot]);
-        // Cleared by the callback and pointing at the record: the library's slot.
-        if (value == nullptr || after[slot] != nullptr || record < value ||
-            record - value > kMostCleanupListOffset) {
-            continue;
-        }
-        if (librarySlot != TLS_OUT_OF_INDEXES) return;  // not one alone: leave them all
-        librarySlot = slot;
-    }
-    if (librarySlot == TLS_OUT_OF_INDEXES) return;
-    TlsFree(librarySlot);
-    std::free(before[librarySlot]);  // allocated by the library with the same C runtime
-}
-
-// ---- Steps 2 to 6: the locks in static storage -------------------------------------------
+// ---- The runtime's semaphores ----------------------------------------------------------------
 //
-// The exception unwinder, the C++ runtime and the thread library itself keep locks in static
-// variables (the unwinder's list of unwind tables, the guard of function-local statics, the
-// thread library's table of keys, and others), set to the thread library's static initialiser.
-// The thread library makes such a lock real at its first use: it allocates its parts from the
-// C runtime's heap (and, for a read-write lock, two semaphores), which only the lock's destroy
-// function gives back, and nothing destroys these. Nor does anything free the table of key
-// destructors. Each load and unload thus left two or three blocks in the host's heap, and after
-// an exception inside a call, about twelve blocks and two handles.
-//
-// So the lock functions are wrapped (--wrap at the link): a lock taken for the first time while
-// it lies in the image's static storage (unmapped at unload) is noted, and destroyed in step 6.
-// Locks elsewhere (in heap objects) are left to their owners.
+// With the win32 thread model the runtime makes each of its locks from a semaphore. The
+// unwinder's lock over its list of unwind tables is made when the image's tables are registered
+// at load, and nothing in the runtime destroys it: each load and unload would leave a handle in
+// the host. So the image's calls to CreateSemaphoreW and CloseHandle go through the two
+// functions below (plugin/CMakeLists.txt wraps their import cells at the link): every semaphore
+// the image makes is noted, forgotten when the image closes it, and closed at unload, after the
+// runtime's end, if still open. Only the image's own calls pass here, so no other module's
+// handle is ever touched.
 
-// The values a lock holds before its first use (pthread.h of winpthreads). Each lock function
-// of the thread library takes them for "make me real now" (mutex.c, rwlock.c).
-constexpr std::intptr_t kDefaultLockInitialiser = PTHREAD_MUTEX_INITIALIZER;  // -1
-static_assert(PTHREAD_RWLOCK_INITIALIZER == kDefaultLockInitialiser, "one value for both kinds");
-constexpr std::intptr_t kErrorCheckMutexInitialiser = PTHREAD_ERRORCHECK_MUTEX_INITIALIZER;  // -2
-constexpr std::intptr_t kRecursiveMutexInitialiser = PTHREAD_RECURSIVE_MUTEX_INITIALIZER;    // -3
-// A mutex left at zero, which the mutex functions also take for a default one (mutex.c).
-constexpr std::intptr_t kZeroedMutex = 0;
-// The check below is a range: the four values must be its whole.
-static_assert(kRecursiveMutexInitialiser == kZeroedMutex - 3 &&
-                  kErrorCheckMutexInitialiser == kZeroedMutex - 2 &&
-                  kDefaultLockInitialiser == kZeroedMutex - 1,
-              "the initialisers are no longer the values just below zero");
-
-bool StillAnInitialiser(std::intptr_t value) {
-    return value >= kRecursiveMutexInitialiser && value <= kZeroedMutex;
-}
-
-bool InThisImage(const void* address) {
-    const char* base = __ImageBase;
-    const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(
-        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const auto* place = static_cast<const char*>(address);
-    return place >= base && place < base + headers->OptionalHeader.SizeOfImage;
-}
-
-// Static locks noted at their first use. More places than the runtime has locks; a lock beyond
-// the last place is simply not given back.
-template <typename Lock>
-class NotedLocks {
+class NotedSemaphores {
 public:
-    // Before the thread library sees the lock: it holds an initialiser only until its first use
-    // makes it real.
-    void NoteFirstUse(Lock* lock) {
-        if (!StillAnInitialiser(static_cast<std::intptr_t>(*lock)) || !InThisImage(lock)) return;
-        for (LONG i = 0; i < count_ && i < kPlaces; ++i) {
-            if (locks_[i] == lock) return;
+    void Note(HANDLE semaphore) {
+        if (semaphore == nullptr) return;
+        for (HANDLE volatile& place : places_) {
+            if (InterlockedCompareExchangePointer(&place, semaphore, nullptr) == nullptr) return;
         }
-        const LONG place = InterlockedIncrement(&count_) - 1;
-        if (place < kPlaces) locks_[place] = lock;
+        // More than the runtime ever makes: that one stays open.
     }
-
-    // A lock noted twice (in a race) is an initialiser again when it comes the second time,
-    // which its destroy function accepts.
-    template <typename Destroy>
-    void DestroyAll(Destroy destroy) {
-        const LONG count = count_ < kPlaces ? count_ : kPlaces;
-        for (LONG i = 0; i < count; ++i) {
-            if (locks_[i] != nullptr) destroy(locks_[i]);
+    void Forget(HANDLE handle) {
+        for (HANDLE volatile& place : places_) {
+            if (InterlockedCompareExchangePointer(&place, nullptr, handle) == handle) return;
+        }
+    }
+    template <typename Close>
+    void CloseAll(Close close) {
+        for (HANDLE volatile& place : places_) {
+            if (HANDLE semaphore = InterlockedExchangePointer(&place, nullptr)) close(semaphore);
         }
     }
 
 private:
-    static constexpr LONG kPlaces = 64;
-    Lock* volatile locks_[kPlaces];
-    volatile LONG count_;
+    HANDLE volatile places_[32];
 };
 
-// Zero-initialised static storage: usable before any constructor has run (step 2).
-NotedLocks<pthread_mutex_t> g_mutexes;
-NotedLocks<pthread_rwlock_t> g_readWriteLocks;
+NotedSemaphores g_semaphores;  // zero-initialised: ready before any constructor runs
 
-// ---- Step 6 --------------------------------------------------------------------------------
+// Step 1.
+void TakeSlot() { g_slot = TlsAlloc(); }
+
+// Step 4.
 void GiveBackAfterRuntime() {
     __gnu_cxx::__freeres();
-    // Read-write locks first: destroying one locks the mutexes inside it, which live in the heap.
-    g_readWriteLocks.DestroyAll(pthread_rwlock_destroy);
-    g_mutexes.DestroyAll(pthread_mutex_destroy);
-    std::free(_pthread_key_dest);
-    _pthread_key_dest = nullptr;
+    for (ThreadExceptionState* state = g_states; state != nullptr;) {
+        ThreadExceptionState* next = state->next;
+        HeapFree(GetProcessHeap(), 0, state);
+        state = next;
+    }
+    g_states = nullptr;
+    if (g_slot != TLS_OUT_OF_INDEXES) TlsFree(g_slot);
+    g_slot = TLS_OUT_OF_INDEXES;
+    g_semaphores.CloseAll(RealCloseHandle);
+}
+
+}  // namespace
+
+namespace __cxxabiv1 {
+
+// The runtime's way to the calling thread's exception state, at every throw, catch and rethrow.
+extern "C" __cxa_eh_globals* __cxa_get_globals() noexcept { return &CurrentThreadState()->globals; }
+// The same, where the caller knows the state exists; the runtime calls it only after the above.
+extern "C" __cxa_eh_globals* __cxa_get_globals_fast() noexcept { return &CurrentThreadState()->globals; }
+
+}  // namespace __cxxabiv1
+
+namespace {
+
+HANDLE WINAPI CreateSemaphoreNoted(LPSECURITY_ATTRIBUTES attributes, LONG initial, LONG most, LPCWSTR name) {
+    const HANDLE semaphore = RealCreateSemaphoreW(attributes, initial, most, name);
+    g_semaphores.Note(semaphore);
+    return semaphore;
+}
+
+BOOL WINAPI CloseHandleNoted(HANDLE handle) {
+    g_semaphores.Forget(handle);
+    return RealCloseHandle(handle);
 }
 
 }  // namespace
 
 extern "C" {
 
-// The lock wrappers: each notes the lock, then is the thread library's own (__real_...). The
-// list of wrapped functions in plugin/CMakeLists.txt names exactly these.
-#define QS_NOTE_THEN(function, notes, Lock)                                                        \
-    int __real_##function(Lock* lock);                                                             \
-    int __wrap_##function(Lock* lock) {                                                            \
-        notes.NoteFirstUse(lock);                                                                  \
-        return __real_##function(lock);                                                            \
-    }
-#define QS_NOTE_THEN_TIMED(function, notes, Lock)                                                  \
-    int __real_##function(Lock* lock, const struct timespec* deadline);                            \
-    int __wrap_##function(Lock* lock, const struct timespec* deadline) {                           \
-        notes.NoteFirstUse(lock);                                                                  \
-        return __real_##function(lock, deadline);                                                  \
-    }
+// The image's import cells for the two functions, as its code finds them.
+extern const CreateSemaphoreFunction WrappedCreateSemaphoreW __asm__("___wrap__imp__CreateSemaphoreW@16");
+const CreateSemaphoreFunction WrappedCreateSemaphoreW = CreateSemaphoreNoted;
+extern const CloseHandleFunction WrappedCloseHandle __asm__("___wrap__imp__CloseHandle@4");
+const CloseHandleFunction WrappedCloseHandle = CloseHandleNoted;
 
-QS_NOTE_THEN(pthread_mutex_lock, g_mutexes, pthread_mutex_t)
-QS_NOTE_THEN(pthread_mutex_trylock, g_mutexes, pthread_mutex_t)
-QS_NOTE_THEN_TIMED(pthread_mutex_timedlock, g_mutexes, pthread_mutex_t)
-QS_NOTE_THEN(pthread_rwlock_rdlock, g_readWriteLocks, pthread_rwlock_t)
-QS_NOTE_THEN(pthread_rwlock_wrlock, g_readWriteLocks, pthread_rwlock_t)
-QS_NOTE_THEN(pthread_rwlock_tryrdlock, g_readWriteLocks, pthread_rwlock_t)
-QS_NOTE_THEN(pthread_rwlock_trywrlock, g_readWriteLocks, pthread_rwlock_t)
-QS_NOTE_THEN_TIMED(pthread_rwlock_timedrdlock, g_readWriteLocks, pthread_rwlock_t)
-QS_NOTE_THEN_TIMED(pthread_rwlock_timedwrlock, g_readWriteLocks, pthread_rwlock_t)
-
-#undef QS_NOTE_THEN
-#undef QS_NOTE_THEN_TIMED
-
-// Steps 3 and 4, called by the runtime between its start and its end.
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+// Called by the runtime once it has started (step 2).
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) DisableThreadLibraryCalls(instance);
-    if (reason == DLL_PROCESS_DETACH && reserved == nullptr) ReleaseThreadRecord(instance);
     return TRUE;
 }
 
-// The image's entry point: steps 1 and 6 around the runtime's own.
+// The image's entry point: steps 1 and 4 around the runtime's own.
 BOOL WINAPI QuickseekEntry(HANDLE instance, DWORD reason, LPVOID reserved) {
+    if (reason == DLL_PROCESS_ATTACH) TakeSlot();
     const BOOL result = DllMainCRTStartup(instance, reason, reserved);
     if (reason == DLL_PROCESS_DETACH && reserved == nullptr) GiveBackAfterRuntime();
     return result;

@@ -1,4 +1,5 @@
-// What this process holds of the system: its open handles and its private memory.
+// What this process holds of the system: its open handles, its private memory, and how many
+// thread-local storage slots are still free.
 #pragma once
 #include <cstdint>
 
@@ -7,9 +8,11 @@ namespace qs_soak {
 struct ProcessUsage {
     std::int64_t handles = -1;       // open handles (Windows) or file descriptors
     std::int64_t privateBytes = -1;  // memory committed for this process alone
+    std::int64_t freeTlsSlots = -1;  // thread-local storage slots (Windows) or keys still free
     // Where each figure came from, for the report.
     const char* handleSource = "";
     const char* memorySource = "";
+    const char* tlsSource = "";
 };
 
 ProcessUsage SampleProcessUsage();

@@ -1,6 +1,6 @@
 // Soak: the real library loaded, initialised, asked for its menu, clicked through and unloaded
-// again and again, as a host does over a long session, while the process's handles and private
-// memory are sampled; both must stay flat. Then the menu with the largest selection a host may
+// again and again, as a host does over a long session, while the process's handles, private
+// memory and free thread-local storage slots are sampled; all three must stay flat. Then the menu with the largest selection a host may
 // pass, and with patterns built to make a matcher backtrack without end: both must complete.
 //
 // usage: soak CYCLES
@@ -124,12 +124,19 @@ void Soak(long cycles) {
     std::printf("soak: private memory %.2f MiB -> %.2f MiB (%+.3f MiB, peak %.2f MiB; %s)\n", MiB(start.privateBytes),
                 MiB(end.privateBytes), MiB(end.privateBytes - start.privateBytes), MiB(peak.privateBytes),
                 start.memorySource);
-    std::printf("soak: summary: %ld cycles, handles %lld -> %lld, private memory %.2f -> %.2f MiB\n", cycles,
-                static_cast<long long>(start.handles), static_cast<long long>(end.handles), MiB(start.privateBytes),
-                MiB(end.privateBytes));
+    std::printf("soak: free thread-local storage slots %lld -> %lld (%+lld; %s)\n",
+                static_cast<long long>(start.freeTlsSlots), static_cast<long long>(end.freeTlsSlots),
+                static_cast<long long>(end.freeTlsSlots - start.freeTlsSlots), start.tlsSource);
+    std::printf("soak: summary: %ld cycles, handles %lld -> %lld, private memory %.2f -> %.2f MiB, free TLS slots "
+                "%lld -> %lld\n",
+                cycles, static_cast<long long>(start.handles), static_cast<long long>(end.handles),
+                MiB(start.privateBytes), MiB(end.privateBytes), static_cast<long long>(start.freeTlsSlots),
+                static_cast<long long>(end.freeTlsSlots));
     // A process always holds some handles and some private memory: nothing means no figure.
     if (start.handles <= 0 || start.privateBytes <= 0) Fail("the process's usage could not be sampled");
     if (end.handles - start.handles > AllowedHandleGrowth) Fail("handles grew");
+    // A slot lost per cycle, or even one in a hundred cycles, shows; none is allowed.
+    if (end.freeTlsSlots < start.freeTlsSlots) Fail("free thread-local storage slots went down");
     if (end.privateBytes - start.privateBytes > AllowedMemoryGrowth(measured)) Fail("private memory grew");
 }
 

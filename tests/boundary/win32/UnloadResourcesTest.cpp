@@ -95,7 +95,7 @@ protected:
 
 TEST_F(UnloadResources, LoadAndUnloadLeaveNothingBehind) { ExpectNothingLeftBehind(false); }
 
-// A failure inside a call (an exception, caught at the export) makes the runtime set up its
-// thread-local data: a key of the thread library, its table and its lock (two semaphores).
+// A failure inside a call (an exception, caught at the export) makes the runtime ask for the
+// thread's exception state, which the library keeps in a thread-local storage slot of its own.
 TEST_F(UnloadResources, AFailureInsideLeavesNothingBehind) { ExpectNothingLeftBehind(true); }
 

@@ -1,13 +1,28 @@
-// Linux: the open file descriptors, and the private pages (clean and dirty) of every mapping.
+// Linux: the open file descriptors, the private pages (clean and dirty) of every mapping, and
+// the thread-specific data keys still free.
 #include "tests/soak/ProcessUsage.h"
 
 #include <dirent.h>
+#include <pthread.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace qs_soak {
+
+namespace {
+
+// Made one by one until none is left, then deleted.
+std::int64_t CountFreeKeys() {
+    std::vector<pthread_key_t> made;
+    for (pthread_key_t key; pthread_key_create(&key, nullptr) == 0;) made.push_back(key);
+    for (const pthread_key_t key : made) pthread_key_delete(key);
+    return static_cast<std::int64_t>(made.size());
+}
+
+}  // namespace
 
 ProcessUsage SampleProcessUsage() {
     ProcessUsage usage;
@@ -32,6 +47,8 @@ ProcessUsage SampleProcessUsage() {
             usage.privateBytes += kib * 1024;
         }
     }
+    usage.freeTlsSlots = CountFreeKeys();
+    usage.tlsSource = "pthread_key_create until none is left";
     return usage;
 }
 

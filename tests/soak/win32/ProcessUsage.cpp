@@ -1,4 +1,5 @@
-// Windows: the process's handle count and its private bytes (PrivateUsage). Where the system
+// Windows: the process's handle count, its private bytes (PrivateUsage) and its free
+// thread-local storage slots. Where the system
 // answers 0 for either (Wine does: both are stubs there), the figure is found by hand: every
 // handle value is tried, and the committed private regions of the address space are summed,
 // which is what PrivateUsage counts.
@@ -6,6 +7,8 @@
 
 #include <windows.h>
 #include <psapi.h>
+
+#include <vector>
 
 namespace qs_soak {
 
@@ -35,6 +38,14 @@ std::int64_t SumPrivateCommittedRegions() {
     return bytes;
 }
 
+// Taken one by one until none is left, then given back.
+std::int64_t CountFreeTlsSlots() {
+    std::vector<DWORD> taken;
+    for (DWORD slot; (slot = TlsAlloc()) != TLS_OUT_OF_INDEXES;) taken.push_back(slot);
+    for (const DWORD slot : taken) TlsFree(slot);
+    return static_cast<std::int64_t>(taken.size());
+}
+
 }  // namespace
 
 ProcessUsage SampleProcessUsage() {
@@ -58,6 +69,8 @@ ProcessUsage SampleProcessUsage() {
         usage.privateBytes = SumPrivateCommittedRegions();
         usage.memorySource = "committed private regions";
     }
+    usage.freeTlsSlots = CountFreeTlsSlots();
+    usage.tlsSource = "TlsAlloc until none is left";
     return usage;
 }
 
