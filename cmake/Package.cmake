@@ -1,8 +1,9 @@
 # The release package: `cmake --build <build dir> --target package` (scripts/package) makes
 # Quickseek-<version>-win32.zip (Quickseek-<version>-<system>.zip elsewhere) with the plug-in
-# library, its toolbar bitmap, both sample configuration files, the configuration checker
-# and the user guide with the configuration reference. Only the component "quickseek" goes
-# in: the dependencies built in the tree bring install rules of their own.
+# library, its toolbar bitmap, both sample configuration files, the configuration checker,
+# the importer of browsers' search engines and the user guide with the configuration
+# reference. Only the component "quickseek" goes in: the dependencies built in the tree
+# bring install rules of their own.
 set(QS_PACKAGE_COMPONENT quickseek)
 get_target_property(library_built_apart Quickseek IMPORTED)
 if(library_built_apart)
@@ -12,7 +13,7 @@ else()
   install(TARGETS Quickseek RUNTIME DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT}
                             LIBRARY DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT})
 endif()
-install(TARGETS quickseek-check RUNTIME DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT})
+install(TARGETS quickseek-check quickseek-import RUNTIME DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT})
 install(FILES ${QS_BITMAP} DESTINATION . COMPONENT ${QS_PACKAGE_COMPONENT})
 
 # The guide, README.txt: the user guide with the version, then the configuration reference

@@ -39,13 +39,14 @@ std::string TrimSpaces(std::string text) {
 std::string UrlEncode(const std::string& text) { return ExpandBytes(text, kUrlEncoding); }
 
 std::string InsertQuery(const std::string& urlTemplate, const std::string& text) {
-    const std::size_t placeholder = urlTemplate.find("%1");
+    const std::size_t placeholder = urlTemplate.find(QueryPlaceholder);
     if (placeholder == std::string::npos) return urlTemplate;
+    constexpr std::size_t length = sizeof QueryPlaceholder - 1;
     std::string address;
-    address.reserve(urlTemplate.size() - 2 + text.size());
+    address.reserve(urlTemplate.size() - length + text.size());
     address.append(urlTemplate, 0, placeholder);
     address.append(text);
-    address.append(urlTemplate, placeholder + 2, std::string::npos);
+    address.append(urlTemplate, placeholder + length, std::string::npos);
     return address;
 }
 

@@ -18,6 +18,9 @@ constexpr bool IsUrlSafe(unsigned char byte) {
 // Keeps the URL-safe bytes, turns the space into "+" and every other byte into "%XX".
 std::string UrlEncode(const std::string& text);
 
+// Where an entry's URL takes the query: the first of these in the template.
+inline constexpr char QueryPlaceholder[] = "%1";
+
 // Puts text in place of the first "%1" of urlTemplate; without one the template is the address.
 std::string InsertQuery(const std::string& urlTemplate, const std::string& text);
 

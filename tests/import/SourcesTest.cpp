@@ -1,0 +1,114 @@
+// The readers on OpenSearch descriptions of every form, on the files real browsers wrote, and
+// on broken files of each kind, which must say what is wrong.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/support/PluginFolder.h"
+#include "tools/import/EntryPlan.h"
+#include "tools/import/Sources.h"
+
+namespace qs::importer {
+namespace {
+
+SourceFile Read(const std::string& relative) {
+    const std::string path = qs_test::SourceFile("tests/data/import/" + relative);
+    return ReadSource(path, qs_test::ReadFile(path));
+}
+
+const Engine* Find(const SourceFile& file, const std::string& name) {
+    const auto found = std::find_if(file.engines.begin(), file.engines.end(), [&](const Engine& e) { return e.name == name; });
+    return found == file.engines.end() ? nullptr : &*found;
+}
+
+TEST(OpenSearch, ReadsBothRootsWithTheirParameters) {
+    struct Expected {
+        const char* file;
+        const char* name;
+        const char* url;
+        int encode;
+    };
+    const Expected table[] = {
+        {"opensearch/books.xml", "Livres anciens", "https://books.example.org/search?q=%1&lang=fr", 2},
+        {"opensearch/mozilla-plugin.xml", "Dictionnaire", "https://dico.example.fr/cherche.php?mot=%1&enc=windows-1252", 1},
+        {"opensearch/wiki.xml", "Wikipédia (fr)",
+         "https://fr.wikipedia.org/w/index.php?title=Sp%C3%A9cial:Recherche&search=%1&start=1", 2},
+    };
+    for (const Expected& expected : table) {
+        const SourceFile file = Read(expected.file);
+        ASSERT_EQ(file.error, "") << expected.file;
+        ASSERT_EQ(file.kind, "OpenSearch description");
+        ASSERT_EQ(file.engines.size(), 1u);
+        const PlannedEntry entry = PlanEntry(file.engines[0], file.path);
+        EXPECT_EQ(entry.leftOut, "") << expected.file;
+        EXPECT_EQ(entry.title, expected.name);
+        EXPECT_EQ(entry.url, expected.url);
+        EXPECT_EQ(entry.encode, expected.encode) << expected.file;
+    }
+}
+
+TEST(OpenSearch, LeavesOutWhatThePluginCannotOpen) {
+    const struct {
+        const char* file;
+        const char* reason;
+    } table[] = {
+        {"opensearch/post-only.xml", "POST only"},
+        {"opensearch/unknown-placeholder.xml", "{geo:box}"},
+    };
+    for (const auto& row : table) {
+        const SourceFile file = Read(row.file);
+        ASSERT_EQ(file.error, "");
+        ASSERT_EQ(file.engines.size(), 1u);
+        const PlannedEntry entry = PlanEntry(file.engines[0], file.path);
+        EXPECT_NE(entry.leftOut.find(row.reason), std::string::npos) << row.file << ": " << entry.leftOut;
+    }
+}
+
+TEST(BrokenSources, SayWhatIsWrong) {
+    const struct {
+        const char* file;
+        const char* message;
+    } table[] = {
+        {"broken/bad.xml", "not well-formed XML"},
+        {"broken/not-a-database/Web Data", "not an SQLite database"},
+        {"broken/truncated.mozlz4", "LZ4 block is truncated or damaged"},
+        {"broken/other-version.mozlz4", "version 99"},
+    };
+    for (const auto& row : table) {
+        const SourceFile file = Read(row.file);
+        EXPECT_NE(file.error.find(row.message), std::string::npos) << row.file << ": " << file.error;
+        EXPECT_TRUE(file.engines.empty());
+    }
+    EXPECT_NE(ReadSource("x.xml", "<html><body/></html>").error.find("root element is <html>"), std::string::npos);
+    EXPECT_NE(ReadMozLz4("x.mozlz4", "not lz4").error.find("not a mozlz4 file"), std::string::npos);
+}
+
+TEST(BrowserFiles, ChromiumWebDataOfAFreshProfile) {
+    const SourceFile file = Read("browsers/chromium-Web-Data");
+    ASSERT_EQ(file.error, "");
+    ASSERT_EQ(file.kind, "Chromium Web Data");
+    const Engine* google = Find(file, "Google");
+    ASSERT_NE(google, nullptr);
+    EXPECT_EQ(PlanEntry(*google, file.path).url, "https://www.google.com/search?q=%1&ie=UTF-8");
+    const Engine* duck = Find(file, "DuckDuckGo");
+    ASSERT_NE(duck, nullptr);
+    EXPECT_EQ(PlanEntry(*duck, file.path).url, "https://duckduckgo.com/?q=%1");
+    const Engine* bookmarks = Find(file, "Bookmarks");
+    ASSERT_NE(bookmarks, nullptr);
+    EXPECT_NE(PlanEntry(*bookmarks, file.path).leftOut.find("starter-pack row of the browser (@bookmarks)"), std::string::npos);
+}
+
+TEST(BrowserFiles, FirefoxSearchSettingsOfAFreshProfile) {
+    const SourceFile file = Read("browsers/firefox-search.json.mozlz4");
+    ASSERT_EQ(file.error, "");
+    ASSERT_EQ(file.kind, "Firefox search.json.mozlz4");
+    const Engine* google = Find(file, "Google");
+    ASSERT_NE(google, nullptr);
+    EXPECT_NE(google->leftOut.find("built-in engines"), std::string::npos);
+    const Engine* policy = Find(file, "Company Wiki");
+    ASSERT_NE(policy, nullptr);
+    EXPECT_NE(policy->leftOut.find("policies.json"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qs::importer

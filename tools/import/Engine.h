@@ -1,0 +1,32 @@
+// A search engine as a source describes it, before it becomes an entry: its name, its address
+// template with the source's own placeholders, the encoding it takes its query in, and, when
+// the source already shows that it cannot be imported, why.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace qs::importer {
+
+// Whose placeholders the template holds.
+enum class Dialect { OpenSearch, Chromium, Firefox };
+
+struct Engine {
+    std::string name;           // UTF-8
+    std::string address;        // UTF-8, the template with the source's placeholders
+    std::string inputEncoding;  // as the source names it; empty: UTF-8
+    Dialect dialect = Dialect::OpenSearch;
+    // OpenSearch's first result and first page numbers, for {startIndex} and {startPage}.
+    long indexOffset = 1;
+    long pageOffset = 1;
+    std::string leftOut;  // why it cannot be imported; empty when it may be
+};
+
+// One source file and what it holds; error: a one-line reason why it cannot be read at all.
+struct SourceFile {
+    std::string path;  // UTF-8
+    std::string kind;  // "OpenSearch description", "Chromium Web Data", "Firefox search.json.mozlz4"
+    std::vector<Engine> engines;
+    std::string error;
+};
+
+}  // namespace qs::importer

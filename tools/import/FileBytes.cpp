@@ -1,0 +1,65 @@
+// Reading a source whole, and replacing a configuration file in one step.
+#include "tools/import/FileBytes.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace qs::importer {
+
+namespace fs = std::filesystem;
+
+bool ReadFileBytes(const std::string& path, std::uintmax_t limit, std::string& bytes, std::string& error) {
+    std::error_code code;
+    const fs::path name = fs::u8path(path);
+    if (fs::is_directory(name, code)) {
+        error = "a folder, not a file";
+        return false;
+    }
+    const std::uintmax_t size = fs::file_size(name, code);
+    if (code) {
+        error = "cannot be read: " + code.message();
+        return false;
+    }
+    if (size > limit) {
+        error = "is " + std::to_string(size) + " bytes long, more than such a file ever holds";
+        return false;
+    }
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream content;
+    if (!in || !(content << in.rdbuf())) {
+        // An empty file reads nothing, which the stream counts as a failure.
+        if (size == 0 && in) {
+            bytes.clear();
+            return true;
+        }
+        error = "cannot be read";
+        return false;
+    }
+    bytes = content.str();
+    return true;
+}
+
+bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error) {
+    const std::string aside = path + ".quickseek-import.tmp";
+    {
+        std::ofstream out(fs::u8path(aside), std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            fs::remove(fs::u8path(aside), ignored);
+            error = "cannot write " + aside;
+            return false;
+        }
+    }
+    if (!RenameOver(aside, path, error)) {
+        std::error_code ignored;
+        fs::remove(fs::u8path(aside), ignored);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qs::importer

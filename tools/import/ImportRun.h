@@ -1,0 +1,21 @@
+// One run of the importer: the sources read, each engine planned as an entry or left out,
+// and the result written to standard output or into a plug-in folder.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qs::importer {
+
+struct ImportRequest {
+    std::vector<std::string> sources;  // as given: files, folders, browser names (UTF-8)
+    std::optional<std::string> into;   // the plug-in folder to add to
+    bool list = false;                 // say what would be imported, write nothing
+};
+
+// Runs the request; its lines for the user go out on the way. The exit status: 0 every
+// engine imported, 1 some left out (or with a title the menu cannot show as it is), 2 a
+// source or the folder cannot be used, and then nothing is written.
+int RunImport(const ImportRequest& request);
+
+}  // namespace qs::importer

@@ -1,0 +1,71 @@
+// A SOURCE into the files to read: the file itself, or the Web Data and search.json.mozlz4
+// files of the profiles a folder or a browser holds.
+#include "tools/import/SourceFinder.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace qs::importer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* BrowserNames[] = {"chrome", "chromium", "edge", "brave", "vivaldi", "opera", "firefox"};
+constexpr const char* ProfileFiles[] = {"Web Data", "search.json.mozlz4"};
+
+// The profile files in the folder and in its sub-folders, down to depth levels (a browser's
+// folder holds its profiles; Firefox's on Windows its Profiles folder too).
+void Collect(const fs::path& folder, int depth, std::vector<std::string>& files) {
+    std::error_code error;
+    for (const char* name : ProfileFiles) {
+        const fs::path file = folder / name;
+        if (fs::is_regular_file(file, error)) files.push_back(file.u8string());
+    }
+    if (depth == 0) return;
+    std::vector<fs::path> folders;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code kind;
+        if (it->is_directory(kind) && !it->is_symlink(kind)) folders.push_back(it->path());
+    }
+    std::sort(folders.begin(), folders.end());
+    for (const fs::path& sub : folders) Collect(sub, depth - 1, files);
+}
+
+}  // namespace
+
+bool IsBrowserName(const std::string& name) {
+    return std::find_if(std::begin(BrowserNames), std::end(BrowserNames),
+                        [&name](const char* known) { return name == known; }) != std::end(BrowserNames);
+}
+
+FoundFiles FindSourceFiles(const std::string& source) {
+    FoundFiles found;
+    std::error_code error;
+    const fs::path path = fs::u8path(source);
+    if (fs::is_regular_file(path, error)) {
+        found.files.push_back(source);
+        return found;
+    }
+    if (fs::is_directory(path, error)) {
+        Collect(path, 2, found.files);
+        if (found.files.empty())
+            found.error = "no Web Data or search.json.mozlz4 file in this folder or its profile folders";
+        return found;
+    }
+    if (IsBrowserName(source)) {
+        std::string looked;
+        for (const std::string& folder : BrowserFolders(source)) {
+            looked += (looked.empty() ? "" : ", ") + folder;
+            if (fs::is_directory(fs::u8path(folder), error)) Collect(fs::u8path(folder), 2, found.files);
+        }
+        if (found.files.empty()) found.error = "no " + source + " profile found (looked in " + looked + ")";
+        return found;
+    }
+    std::string names;
+    for (const char* name : BrowserNames) names += (names.empty() ? "" : ", ") + std::string(name);
+    found.error = "no such file or folder, nor a browser's name (" + names + ")";
+    return found;
+}
+
+}  // namespace qs::importer

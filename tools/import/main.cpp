@@ -1,0 +1,100 @@
+// quickseek-import: turns a browser's search engines and OpenSearch descriptions into
+// Quickseek entries, on standard output or added to a plug-in folder's Quickseek_MY.ini.
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "Version.h"
+#include "config/Schema.h"
+#include "platform/CodePage.h"
+#include "tools/cli/ArgumentText.h"
+#include "tools/cli/TerminalText.h"
+#include "tools/import/ImportRun.h"
+
+namespace {
+
+std::string Usage() {
+    return "usage: quickseek-import [--into FOLDER] [--list] SOURCE...\n"
+           "\n"
+           "Turns search engines into Quickseek entries: one [SEARCH_...] section each, with\n"
+           "fr_TITLE, fr_URL (\"%1\" where the query goes) and fr_ENCODE. A SOURCE is\n"
+           "  - an OpenSearch description (.xml), as a site publishes it;\n"
+           "  - a Chromium-family browser's \"Web Data\" file (Chrome, Chromium, Edge, Brave,\n"
+           "    Vivaldi, Opera), read from a copy: the browser may be running;\n"
+           "  - Firefox's search.json.mozlz4 (the engines you added; the built-in ones are left out);\n"
+           "  - a browser profile folder holding one of these, or a folder of profiles;\n"
+           "  - a browser's name: chrome, chromium, edge, brave, vivaldi, opera or firefox, for\n"
+           "    every profile it has on this system.\n"
+           "Every engine that cannot be imported is named with the reason.\n"
+           "\n"
+           "Without --into the sections go to standard output, in the system's code page (here " +
+           qs::AnsiCodePageName() + ")\n"
+           "with Windows line ends, and the account of the engines to standard error.\n"
+           "\n"
+           "options:\n"
+           "  --into FOLDER  add the sections to FOLDER's " + std::string(qs::PersonalConfigFile) +
+           " (made when missing). Nothing\n"
+           "                 of the file is changed: the sections go after its last byte, in its\n"
+           "                 encoding (ANSI, or UTF-16 with its mark), a copy of it is kept as\n"
+           "                 " + qs::PersonalConfigFile + ".bak, and it is replaced in one step. An engine\n"
+           "                 whose address an entry has already is not added again. The folder is\n"
+           "                 then checked as quickseek-check checks it.\n"
+           "  --list         say what would be imported and what would be left out; write nothing\n"
+           "  --help         show this text\n"
+           "  --version      show the version\n"
+           "\n"
+           "exit status: 0 every engine imported, 1 some left out (or a title the menu cannot show\n"
+           "as it is), 2 a source or folder that cannot be used (and nothing is written)\n"
+           "\n"
+           "examples:\n"
+           "  quickseek-import --list chrome firefox\n"
+           "  quickseek-import --into \"C:\\Program Files (x86)\\Tidewire\\Plugins\" chrome\n"
+           "  quickseek-import opensearch.xml > my-searches.ini\n";
+}
+
+void Fail(const std::string& message) { qs::cli::WriteUtf8(stderr, "quickseek-import: " + message + "\n"); }
+
+int Run(const std::vector<std::string>& arguments) {
+    qs::importer::ImportRequest request;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        if (arg == "--help" || arg == "-h") {
+            qs::cli::WriteUtf8(stdout, Usage());
+            return 0;
+        } else if (arg == "--version") {
+            qs::cli::WriteUtf8(stdout, std::string("quickseek-import ") + QS_VERSION_TEXT + "\n");
+            return 0;
+        } else if (arg == "--list") {
+            request.list = true;
+        } else if (arg == "--into" && i + 1 < arguments.size()) {
+            if (request.into) {
+                Fail("one --into folder only; see --help");
+                return 2;
+            }
+            request.into = arguments[++i];
+        } else if (arg.rfind("--", 0) == 0) {
+            Fail("unknown option " + arg + " (or it lacks its value); see --help");
+            return 2;
+        } else {
+            request.sources.push_back(arg);
+        }
+    }
+    if (request.sources.empty()) {
+        Fail("no source given: name an OpenSearch description, a browser's file or profile folder, or a browser; see --help");
+        return 2;
+    }
+    return qs::importer::RunImport(request);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(qs::cli::ProgramArguments(argc, argv));
+    } catch (const std::exception& error) {
+        Fail(std::string("stopped: ") + error.what() + "; nothing was written");
+    } catch (...) {
+        Fail("stopped on an unexpected failure; nothing was written");
+    }
+    return 2;
+}

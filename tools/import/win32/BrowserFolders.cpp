@@ -1,0 +1,33 @@
+// Where browsers keep their profiles on Windows: under %LOCALAPPDATA% (the Chromium family)
+// and %APPDATA% (Opera, Firefox), read from the wide environment so that any user name works.
+#include <windows.h>
+
+#include "platform/win32/WidePath.h"
+#include "tools/import/SourceFinder.h"
+
+namespace qs::importer {
+
+namespace {
+
+std::string Variable(const wchar_t* name) {
+    wchar_t buffer[MAX_PATH * 2];
+    const DWORD length = GetEnvironmentVariableW(name, buffer, MAX_PATH * 2);
+    if (length == 0 || length >= MAX_PATH * 2) return {};
+    return PathFromWide(buffer, length);
+}
+
+}  // namespace
+
+std::vector<std::string> BrowserFolders(const std::string& browser) {
+    const std::string local = Variable(L"LOCALAPPDATA"), roaming = Variable(L"APPDATA");
+    if (browser == "chrome") return {local + "\\Google\\Chrome\\User Data"};
+    if (browser == "chromium") return {local + "\\Chromium\\User Data"};
+    if (browser == "edge") return {local + "\\Microsoft\\Edge\\User Data"};
+    if (browser == "brave") return {local + "\\BraveSoftware\\Brave-Browser\\User Data"};
+    if (browser == "vivaldi") return {local + "\\Vivaldi\\User Data"};
+    if (browser == "opera") return {roaming + "\\Opera Software\\Opera Stable"};
+    if (browser == "firefox") return {roaming + "\\Mozilla\\Firefox\\Profiles"};
+    return {};
+}
+
+}  // namespace qs::importer
