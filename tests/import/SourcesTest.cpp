@@ -112,3 +112,51 @@ TEST(BrowserFiles, FirefoxSearchSettingsOfAFreshProfile) {
 
 }  // namespace
 }  // namespace qs::importer
+
+namespace qs::importer {
+namespace {
+
+Engine Named(const std::string& name, const std::string& encoding = "") {
+    Engine engine;
+    engine.name = name;
+    engine.address = "https://e.example/?q={searchTerms}";
+    engine.inputEncoding = encoding;
+    return engine;
+}
+
+TEST(Titles, WhatTheMenuCannotShowIsReported) {
+    const PlannedEntry cyrillic = PlanEntry(Named("Яндекс"), "x.xml");
+    EXPECT_EQ(cyrillic.leftOut, "");
+    ASSERT_EQ(cyrillic.notes.size(), 1u);
+    EXPECT_NE(cyrillic.notes[0].find("has characters that Windows-1252 lacks: the menu would show \""), std::string::npos)
+        << cyrillic.notes[0];
+    EXPECT_NE(cyrillic.notes[0].find("fr_TITLE"), std::string::npos);
+
+    const PlannedEntry longTitle = PlanEntry(Named(std::string(120, 'a')), "x.xml");
+    ASSERT_EQ(longTitle.notes.size(), 1u);
+    EXPECT_NE(longTitle.notes[0].find("has 120 bytes, and the menu shows its first 100"), std::string::npos);
+
+    EXPECT_TRUE(PlanEntry(Named("Café"), "x.xml").notes.empty());
+}
+
+TEST(Encodings, GiveTheModeOrLeaveTheEngineOut) {
+    const struct {
+        const char* encoding;
+        int encode;  // 0: left out
+    } table[] = {{"", 2}, {"UTF-8", 2}, {"utf-8", 2}, {"windows-1252", 1}, {"ISO-8859-1", 1}, {"KOI8-R", 0}, {"Shift_JIS", 0}};
+    for (const auto& row : table) {
+        const PlannedEntry entry = PlanEntry(Named("E", row.encoding), "x.xml");
+        if (row.encode == 0) {
+            EXPECT_NE(entry.leftOut.find(std::string("takes its query in ") + row.encoding), std::string::npos) << row.encoding;
+        } else {
+            EXPECT_EQ(entry.leftOut, "") << row.encoding;
+            EXPECT_EQ(entry.encode, row.encode) << row.encoding;
+        }
+    }
+    Engine javascript = Named("J");
+    javascript.address = "javascript:find('{searchTerms}')";
+    EXPECT_NE(PlanEntry(javascript, "x").leftOut.find("not an http or https address"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qs::importer
