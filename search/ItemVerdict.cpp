@@ -1,9 +1,21 @@
 // The verdict on one menu item for one selection.
 #include "search/ItemVerdict.h"
 
-#include "search/pattern/PatternParser.h"
-
 namespace qs {
+
+namespace {
+
+Refusal RefusalOf(FilterAnswer::Kind answer) {
+    switch (answer) {
+    case FilterAnswer::Match: break;
+    case FilterAnswer::NoMatch: return Refusal::NoMatch;
+    case FilterAnswer::GaveUp: return Refusal::SearchGaveUp;
+    case FilterAnswer::PatternRefused: return Refusal::PatternRefused;
+    }
+    return Refusal::None;
+}
+
+}  // namespace
 
 ItemVerdict JudgeItem(const TCurrentEntry& entry, const TPluginOptions& options, std::int32_t reportedLength,
                       std::string text) {
@@ -19,9 +31,8 @@ ItemVerdict JudgeItem(const TCurrentEntry& entry, const TPluginOptions& options,
             } else if (verdict.steps.query.empty()) {
                 verdict.refusal = Refusal::OnlySpaces;
             } else {
-                const pattern::Pattern parsed = pattern::ParsePattern(entry.RegExp);
-                verdict.refusal = parsed.Accepted() ? Refusal::NoMatch : Refusal::PatternRefused;
-                if (!parsed.Accepted()) verdict.fault = parsed.refusals.front();
+                verdict.refusal = RefusalOf(verdict.steps.filter.kind);
+                verdict.fault = verdict.steps.filter.fault;
             }
         }
     }

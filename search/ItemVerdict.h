@@ -20,13 +20,14 @@ enum class Refusal {
     OnlySpaces,          // nothing is left once TRIM has removed the spaces
     PatternRefused,      // the entry's pattern has a fault, so no selection passes it
     NoMatch,             // the entry's pattern does not match the selection
+    SearchGaveUp,        // the pattern's search needed more work than the filter allows for it
 };
 
 struct ItemVerdict {
     bool enabled = false;  // the menu shows the item enabled
     SearchSteps steps;     // what a pick does; steps.accepted: it runs
     Refusal refusal = Refusal::None;
-    std::optional<pattern::PatternRefusal> fault;  // Refusal::PatternRefused: the first fault
+    std::optional<pattern::PatternRefusal> fault;  // Refusal::PatternRefused: the parser's first fault
     bool beeps = false;    // a refused pick beeps (BEEP)
 };
 

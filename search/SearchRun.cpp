@@ -38,7 +38,8 @@ SearchSteps PlanSearch(const TCurrentEntry& entry, std::string selection) {
     steps.query = entry.Trim ? TrimSpaces(std::move(selection)) : std::move(selection);
     // The host reported a length above 0 for a run to get here; a selection of spaces only
     // then trims to nothing, which the pattern test sees as any other text.
-    steps.accepted = SelectionMatches(entry.RegExp, steps.query);
+    steps.filter = TestSelection(entry.RegExp, steps.query);
+    steps.accepted = steps.filter.Passes();
     if (!steps.accepted) return steps;
     steps.copies = entry.Clipboard;
     steps.opens = entry.Navigator;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "search/SelectionFilter.h"
 #include "state/TableStructure.h"
 
 namespace qs {
@@ -13,6 +14,7 @@ namespace qs {
 struct SearchSteps {
     std::string query;      // the selection, trimmed when the entry says so
     bool accepted = false;  // an empty selection is never accepted
+    FilterAnswer filter;    // the pattern's answer for the query; accepted: filter.Passes()
     bool copies = false;    // the query goes to the clipboard (unencoded)
     bool opens = false;     // the address goes to the shell
 };

@@ -8,15 +8,27 @@
 
 namespace qs {
 
-bool SelectionMatches(const std::string& configured, const std::string& text) {
-    if (text.empty()) return false;
-    if (configured.empty()) return true;
+FilterAnswer TestSelection(const std::string& configured, const std::string& text) {
+    if (text.empty()) return {FilterAnswer::NoMatch, std::nullopt};
+    if (configured.empty()) return {FilterAnswer::Match, std::nullopt};
     try {
         const pattern::Pattern parsed = pattern::ParsePattern(configured);
-        return parsed.Accepted() && pattern::SearchText(parsed, text) == pattern::SearchAnswer::Match;
+        if (!parsed.Accepted()) return {FilterAnswer::PatternRefused, parsed.refusals.front()};
+        switch (pattern::SearchText(parsed, text)) {
+        case pattern::SearchAnswer::Match: return {FilterAnswer::Match, std::nullopt};
+        case pattern::SearchAnswer::NoMatch: return {FilterAnswer::NoMatch, std::nullopt};
+        // PCRE2 failing on a pattern the parser accepted is a limit of ours, not an answer.
+        case pattern::SearchAnswer::GaveUp:
+        case pattern::SearchAnswer::Pcre2Failed: break;
+        }
     } catch (...) {
-        return false;  // exhausted memory
+        // exhausted memory
     }
+    return {FilterAnswer::GaveUp, std::nullopt};
+}
+
+bool SelectionMatches(const std::string& configured, const std::string& text) {
+    return TestSelection(configured, text).Passes();
 }
 
 }  // namespace qs

@@ -1,12 +1,33 @@
-// The selection filter: whether a selection passes a search entry's pattern.
+// The selection filter: whether a selection passes a search entry's pattern, and if not, why.
 #pragma once
+#include <optional>
 #include <string>
+
+#include "search/pattern/PatternFault.h"
 
 namespace qs {
 
-// False for an empty text; true for an empty pattern; otherwise whether the pattern, in the
-// configuration's pattern language, matches anywhere in the text. A refused pattern and every
-// failure while matching give false.
+// What one test of a selection against a configured pattern answers. Only Match lets the
+// selection pass; the others say why it does not.
+struct FilterAnswer {
+    enum Kind {
+        Match,
+        NoMatch,         // the pattern does not match the text (an empty text never passes)
+        GaveUp,          // the search needed more work than the filter allows for this text
+        PatternRefused,  // the pattern has a fault: no text ever passes it
+    };
+    Kind kind = NoMatch;
+    std::optional<pattern::PatternRefusal> fault;  // PatternRefused: the parser's first fault
+
+    bool Passes() const { return kind == Match; }
+};
+
+// Parses the pattern once and searches the text: NoMatch for an empty text; Match for an
+// empty pattern; otherwise the answer of the pattern, in the configuration's pattern language,
+// searched anywhere in the text. Memory that runs out while searching gives GaveUp.
+FilterAnswer TestSelection(const std::string& pattern, const std::string& text);
+
+// TestSelection(pattern, text).Passes().
 bool SelectionMatches(const std::string& pattern, const std::string& text);
 
 }  // namespace qs

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "search/pattern/Nfa.h"
+#include "search/pattern/PositionContext.h"
 
 namespace qs::pattern {
 
@@ -31,26 +32,6 @@ namespace {
 // in their sets, before it is emptied.
 constexpr std::size_t kMostDfaStates = 4096;
 constexpr std::size_t kMostKeptNumbers = std::size_t{1} << 20;
-
-enum Context : std::uint8_t { kEdge, kLineFeed, kCarriageReturn, kWord, kOther, kContexts };
-
-bool IsWordContext(Context context) { return context == kWord; }
-
-bool AssertionHolds(ItemKind assertion, Context before, Context after) {
-    switch (assertion) {
-    case ItemKind::TextStart: return before == kEdge;
-    case ItemKind::TextEnd: return after == kEdge;
-    case ItemKind::WordBoundary: return IsWordContext(before) != IsWordContext(after);
-    case ItemKind::NotWordBoundary: return IsWordContext(before) == IsWordContext(after);
-    // A line starts at the start, after LF, and after a CR not followed by LF; it ends at
-    // the end, before CR, and before an LF not preceded by CR: CR LF is one break.
-    case ItemKind::LineStart:
-        return before == kEdge || before == kLineFeed || (before == kCarriageReturn && after != kLineFeed);
-    case ItemKind::LineEnd:
-        return after == kEdge || after == kCarriageReturn || (after == kLineFeed && before != kCarriageReturn);
-    default: return false;
-    }
-}
 
 class LazyDfa {
 public:
@@ -112,7 +93,7 @@ private:
         const ByteSet word = ByteSet::FromBitmap(tables.data() + CharacterTableLayout::kWordBits);
         std::vector<int> group(256);
         for (unsigned byte = 0; byte < 256; ++byte) {
-            group[byte] = byte == '\n' ? kLineFeed : byte == '\r' ? kCarriageReturn : word.Test(byte) ? kWord : kOther;
+            group[byte] = ByteContext(byte, word.Test(byte));
         }
         for (const ByteSet& set : nfa_.Sets()) {
             std::map<std::pair<int, bool>, int> renumbered;
@@ -128,9 +109,7 @@ private:
             classOf_[byte] = found.first->second;
             if (found.second) {
                 representative_.push_back(static_cast<unsigned char>(byte));
-                contextOf_.push_back(byte == '\n' ? kLineFeed : byte == '\r' ? kCarriageReturn
-                                                            : word.Test(byte) ? kWord
-                                                                              : kOther);
+                contextOf_.push_back(ByteContext(byte, word.Test(byte)));
             }
         }
         classCount_ = column.size();

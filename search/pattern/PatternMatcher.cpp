@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "search/pattern/BackReferenceSearch.h"
 #include "search/pattern/LazyDfaSearch.h"
 #include "search/pattern/Pcre2DfaSearch.h"
 #include "search/pattern/PreparedPattern.h"
@@ -13,9 +14,12 @@ SearchAnswer SearchText(const Pattern& pattern, const std::string& text, MatchEn
     const PreparedPattern prepared(pattern, text.size());
     if (!prepared.HoldsRequiredLiterals(text)) return SearchAnswer::NoMatch;
 
-    // No other matcher can take back-references: what backtracking answers within the budget
-    // is the answer.
-    if (pattern.hasBackReferences) return SearchByBacktracking(prepared, text, BudgetLimit(prepared), engine);
+    // Only backtracking takes back-references: PCRE2's within the budget, the fastest where it
+    // answers, then the search that never tries a state twice.
+    if (pattern.hasBackReferences) {
+        const SearchAnswer answer = SearchByBacktracking(prepared, text, BudgetLimit(prepared), engine);
+        return Decided(answer) ? answer : SearchByBackReferenceStates(prepared, text);
+    }
 
     if (BacktrackingApplies(prepared) && prepared.WorkFitsBudget()) {
         const SearchAnswer answer = SearchByBacktracking(prepared, text, {prepared.Budget(), false}, engine);

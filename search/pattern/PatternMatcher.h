@@ -5,7 +5,8 @@
 //   refused after fast scans, before anything is compiled.
 // - A pattern with back-references, which only backtracking can match, runs through PCRE2's
 //   backtracking matcher within the work budget (WorkBudget.h); when the budget is spent, the
-//   answer is "no match".
+//   back-reference search (BackReferenceSearch.h), which never tries a state twice, answers
+//   within a bound of its own, or gives up.
 // - A pattern whose work on this text is bounded well inside the budget (WorkBound.h) runs
 //   through the backtracking matcher (the JIT on long texts) without the meter: the fastest
 //   way for the patterns a configuration typically holds.
@@ -15,7 +16,8 @@
 //   answers where a bound shows its work linear in the text, else PCRE2's DFA matcher
 //   (Pcre2DfaSearch.h), also linear in the text but with a larger factor.
 //
-// Every pattern without back-references gets its answer.
+// Every pattern without back-references gets its answer; one with back-references gets it
+// except where the bound of the back-reference search ends it.
 #pragma once
 #include <string>
 

@@ -6,9 +6,8 @@
 // automatic callouts, PCRE2 calls it before every pattern item it tries, and each call is
 // charged one unit plus the number of bytes the matcher has moved forward since the previous
 // call (a repeat such as \d+ may scan many bytes between two callouts). When the budget is
-// spent the match stops with an error: the backtracking search has given up. A pattern
-// without back-references then gets its answer from another matcher (PatternMatcher.h); one
-// with back-references, which only backtracking can match, is reported as "no match".
+// spent the match stops with an error: the backtracking search has given up. Another matcher
+// then answers (PatternMatcher.h).
 #pragma once
 #include <pcre2.h>
 

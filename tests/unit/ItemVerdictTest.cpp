@@ -30,6 +30,8 @@ TEST(ItemVerdict, NamesTheFirstReasonARunMeets) {
         {"spaces before a refused pattern", 3, "   ", "(", true, Refusal::OnlySpaces, false},
         {"a refused pattern", 3, "abc", "a(b", true, Refusal::PatternRefused, false},
         {"no match", 3, "abc", "^\\d+$", true, Refusal::NoMatch, false},
+        {"a search that gave up", 122, std::string(120, 'a') + "bb", "^(a*)*(a*)*(a*)*\\1\\2\\3b$", true,
+         Refusal::SearchGaveUp, false},
         {"a match", 5, " 123 ", "^\\d+$", true, Refusal::None, true},
         {"no pattern", 3, "abc", "", true, Refusal::None, true},
     };

@@ -1,6 +1,6 @@
 // The bound on matching work. A pattern without back-references gets the exact answer however
 // long its backtracking would take; one with back-references, which only backtracking can
-// match, is stopped by the budget (and by the bound on memory) instead of freezing the host.
+// match, gives up at the bounds on work and memory instead of freezing the host.
 // Ordinary patterns find their match in long selections on every engine.
 #include <gtest/gtest.h>
 
@@ -68,9 +68,10 @@ TEST(MatchBudget, OrdinaryPatternsStillMatchInLongSelections) {
 }
 
 TEST(MatchBudget, MemoryForBacktrackingIsBoundedWhereOnlyBacktrackingCanMatch) {
-    // Hundreds of megabytes of backtracking frames: with a back-reference the search is
-    // refused rather than given the host's memory; without one, it never backtracks.
-    EXPECT_FALSE(SelectionMatches("^(\\w| )+\\d\\1?", Prose(1 << 20) + " 1"));
+    // Hundreds of megabytes of backtracking frames: with a back-reference the search gives up
+    // rather than take the host's memory (never answering "no match"); without one, it never
+    // backtracks.
+    EXPECT_NE(qs::TestSelection("^(\\w| )+\\d\\1?", Prose(1 << 20) + " 1").kind, qs::FilterAnswer::NoMatch);
     EXPECT_TRUE(SelectionMatches("^(\\w| )+\\d\\1?", Prose(4 << 10) + " 1"));
     EXPECT_TRUE(SelectionMatches("^(\\w| )+\\d", Prose(1 << 20) + " 1"));
 }

@@ -16,6 +16,11 @@ std::string RefusalText(const ItemVerdict& verdict, const std::string& pattern, 
         return "the pattern " + where + " has an error at character " + std::to_string(verdict.fault->position + 1) +
                " (" + pattern::DescribePatternFault(verdict.fault->fault) + "), so it matches nothing";
     case Refusal::NoMatch: return "\"" + verdict.steps.query + "\" does not match the pattern " + where;
+    case Refusal::SearchGaveUp:
+        return "the pattern " + where + " needs more work than the plug-in allows to tell whether \"" +
+               verdict.steps.query + "\" matches it, so the plug-in stopped searching and the selection does not "
+               "pass; a shorter selection, or a pattern with fewer ways to match the same text (fewer groups named "
+               "by back-references inside repeats, no repeat directly inside a repeat) lets the search finish";
     }
     return std::string();
 }

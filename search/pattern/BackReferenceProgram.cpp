@@ -1,0 +1,161 @@
+// Builds the program from the tree, from the last item backwards, as the NFA is built.
+#include "search/pattern/BackReferenceProgram.h"
+
+#include <algorithm>
+
+#include "search/pattern/EngineRepeat.h"
+#include "search/pattern/MatchedBytes.h"
+
+namespace qs::pattern {
+
+namespace {
+
+void CollectReferences(const std::vector<Alternative>& alternatives, std::vector<int>& groups) {
+    for (const Alternative& alternative : alternatives) {
+        for (const Item& item : alternative.items) {
+            if (item.kind == ItemKind::BackReference && std::find(groups.begin(), groups.end(), item.group) == groups.end())
+                groups.push_back(item.group);
+            if (item.kind == ItemKind::Group) CollectReferences(item.alternatives, groups);
+        }
+    }
+}
+
+}  // namespace
+
+BackReferenceProgram::BackReferenceProgram(const Pattern& pattern, const CharacterTables& tables,
+                                           std::size_t textLength)
+    : tables_(tables), textLength_(textLength) {
+    CollectReferences(pattern.alternatives, namedGroups_);
+    const int match = Add(ProgramStep{});
+    start_ = Alternatives(pattern.alternatives, match);
+}
+
+int BackReferenceProgram::SlotOf(int group) const {
+    const auto found = std::find(namedGroups_.begin(), namedGroups_.end(), group);
+    return found == namedGroups_.end() ? -1 : 3 * static_cast<int>(found - namedGroups_.begin());
+}
+
+int BackReferenceProgram::Add(const ProgramStep& step) {
+    if (steps_.size() >= kMostSteps) {
+        tooLarge_ = true;
+        return 0;
+    }
+    steps_.push_back(step);
+    return static_cast<int>(steps_.size() - 1);
+}
+
+// Greedy: the way into the repeat first; lazy: the way out. Only the time to the first match
+// depends on it.
+int BackReferenceProgram::AddSplit(int into, int past, bool lazy) {
+    ProgramStep step;
+    step.kind = ProgramStep::Split;
+    step.out = lazy ? past : into;
+    step.out1 = lazy ? into : past;
+    return Add(step);
+}
+
+int BackReferenceProgram::Alternatives(const std::vector<Alternative>& alternatives, int next) {
+    if (alternatives.empty()) return next;
+    int entry = Sequence(alternatives.back(), next);
+    for (std::size_t i = alternatives.size() - 1; i-- > 0 && !tooLarge_;) {
+        entry = AddSplit(Sequence(alternatives[i], next), entry, false);
+    }
+    return entry;
+}
+
+int BackReferenceProgram::Sequence(const Alternative& alternative, int next) {
+    for (auto item = alternative.items.rbegin(); item != alternative.items.rend() && !tooLarge_; ++item) {
+        next = Repeated(*item, next);
+    }
+    return next;
+}
+
+int BackReferenceProgram::Repeated(const Item& item, int next) {
+    const EngineRepeat repeat = RepeatForText(item, true, textLength_);
+    if (repeat.never) {
+        ProgramStep dead;
+        dead.kind = ProgramStep::Byte;
+        dead.set = static_cast<int>(sets_.size());
+        sets_.emplace_back();
+        dead.out = next;
+        return Add(dead);
+    }
+    int entry = next;
+    if (repeat.unbounded) {
+        entry = Loop(item, repeat.lazy, next);
+    } else {
+        for (std::uint64_t i = repeat.minimum; i < repeat.maximum && !tooLarge_; ++i) {
+            entry = AddSplit(Copy(item, entry), next, repeat.lazy);
+        }
+    }
+    for (std::uint64_t i = 0; i < repeat.minimum && !tooLarge_; ++i) entry = Copy(item, entry);
+    return entry;
+}
+
+// split -> [pass start] -> body -> [pass end] -> split, or past the loop. The pass's register
+// is only needed where the body may match nothing.
+int BackReferenceProgram::Loop(const Item& item, bool lazy, int next) {
+    const int split = AddSplit(-1, next, lazy);
+    if (tooLarge_) return split;
+    int body = 0;
+    if (MinimumCopyLength(item) > 0) {
+        body = Copy(item, split);
+    } else {
+        const int slot = GroupSlots() + loops_++;
+        ProgramStep end;
+        end.kind = ProgramStep::PassEnd;
+        end.slot = slot;
+        end.out = split;
+        end.out1 = next;
+        ProgramStep start;
+        start.kind = ProgramStep::PassStart;
+        start.slot = slot;
+        start.out = Copy(item, Add(end));
+        body = Add(start);
+    }
+    if (tooLarge_) return split;
+    ProgramStep& step = steps_[static_cast<std::size_t>(split)];
+    (lazy ? step.out1 : step.out) = body;
+    return split;
+}
+
+int BackReferenceProgram::Copy(const Item& item, int next) {
+    ProgramStep step;
+    if (TakesNoByte(item.kind)) {
+        step.kind = ProgramStep::Assertion;
+        step.assertion = item.kind;
+        step.out = next;
+        return Add(step);
+    }
+    switch (item.kind) {
+    case ItemKind::Group: {
+        const int slot = SlotOf(item.group);
+        if (slot < 0) return Alternatives(item.alternatives, next);
+        step.kind = ProgramStep::Close;
+        step.slot = slot;
+        step.out = next;
+        ProgramStep open;
+        open.kind = ProgramStep::Open;
+        open.slot = slot;
+        open.out = Alternatives(item.alternatives, Add(step));
+        return Add(open);
+    }
+    case ItemKind::BackReference:
+        step.kind = ProgramStep::Reference;
+        step.slot = SlotOf(item.group);
+        step.caseless = item.caseless;
+        step.out = next;
+        return Add(step);
+    default: {
+        const ByteSet bytes = MatchedBytes(item, tables_);
+        const auto known = std::find(sets_.begin(), sets_.end(), bytes);
+        step.kind = ProgramStep::Byte;
+        step.set = static_cast<int>(known - sets_.begin());
+        if (known == sets_.end()) sets_.push_back(bytes);
+        step.out = next;
+        return Add(step);
+    }
+    }
+}
+
+}  // namespace qs::pattern

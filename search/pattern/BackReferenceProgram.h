@@ -1,0 +1,76 @@
+// The pattern tree as a program for the back-reference search (BackReferenceSearch.h), for a
+// text of a known length: a Thompson NFA (as Nfa.h) with the instructions that only
+// backtracking needs. A group that some back-reference names records where it starts and
+// ends; a group no back-reference names records nothing, so that the search sees no
+// difference between the ways it could have split the text. A loop whose body may match
+// nothing notes where each pass began and, after a pass that matched nothing, leaves the loop
+// (as PCRE2 does).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "search/pattern/ByteSet.h"
+#include "search/pattern/CharacterTables.h"
+#include "search/pattern/PatternTree.h"
+
+namespace qs::pattern {
+
+struct ProgramStep {
+    enum Kind : std::uint8_t {
+        Byte,       // a byte of sets[set]
+        Split,      // out first, then out1
+        Assertion,  // `assertion` holds at the position
+        Open,       // the group of register slot `slot` starts here
+        Close,      // it ends here
+        Reference,  // the text the group of slot `slot` matched, again (`caseless`: either case)
+        PassStart,  // loop register `slot` takes the position
+        PassEnd,    // the pass that began at register `slot` matched something: out, else out1
+        Match,
+    };
+    Kind kind = Match;
+    bool caseless = false;
+    ItemKind assertion = ItemKind::TextStart;
+    int set = -1;
+    int slot = -1;
+    int out = -1;
+    int out1 = -1;
+};
+
+class BackReferenceProgram {
+public:
+    static constexpr std::size_t kMostSteps = 1 << 14;
+
+    BackReferenceProgram(const Pattern& pattern, const CharacterTables& tables, std::size_t textLength);
+
+    // Too many steps for the text's length (repeat counts in the thousands).
+    bool TooLarge() const { return tooLarge_; }
+    int Start() const { return start_; }
+    const std::vector<ProgramStep>& Steps() const { return steps_; }
+    const std::vector<ByteSet>& Sets() const { return sets_; }
+    // Registers: for each named group its pending start, start and end (3 each), then one per
+    // loop that may match nothing.
+    int GroupSlots() const { return 3 * static_cast<int>(namedGroups_.size()); }
+    int Registers() const { return GroupSlots() + loops_; }
+
+private:
+    int Add(const ProgramStep& step);
+    int AddSplit(int out, int out1, bool lazy);
+    int Alternatives(const std::vector<Alternative>& alternatives, int next);
+    int Sequence(const Alternative& alternative, int next);
+    int Repeated(const Item& item, int next);
+    int Loop(const Item& item, bool lazy, int next);
+    int Copy(const Item& item, int next);
+    int SlotOf(int group) const;
+
+    const CharacterTables& tables_;
+    std::size_t textLength_;
+    std::vector<int> namedGroups_;  // the groups some back-reference names, by slot
+    std::vector<ProgramStep> steps_;
+    std::vector<ByteSet> sets_;
+    int loops_ = 0;
+    int start_ = 0;
+    bool tooLarge_ = false;
+};
+
+}  // namespace qs::pattern

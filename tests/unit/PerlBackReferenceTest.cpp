@@ -1,0 +1,85 @@
+// The selection filter against Perl on generated back-reference patterns and texts
+// (tests/crosscheck/backreferences.pl writes them at test time, with Perl's answers): every
+// case Perl answers in time, the filter answers the same, without giving up. The file comes in
+// QS_PERL_CASES; the CTest test perl_backreferences sets it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "search/SelectionFilter.h"
+#include "search/pattern/BacktrackingSearch.h"
+#include "search/pattern/PatternParser.h"
+#include "search/pattern/PreparedPattern.h"
+#include "tests/support/PluginFolder.h"
+
+namespace {
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string Unescape(const std::string& field) {
+    std::string bytes;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '%' && i + 2 < field.size() && HexValue(field[i + 1]) >= 0 && HexValue(field[i + 2]) >= 0) {
+            bytes += static_cast<char>(HexValue(field[i + 1]) * 16 + HexValue(field[i + 2]));
+            i += 2;
+        } else {
+            bytes += field[i];
+        }
+    }
+    return bytes;
+}
+
+const char* AnswerName(qs::FilterAnswer::Kind kind) {
+    switch (kind) {
+    case qs::FilterAnswer::Match: return "match";
+    case qs::FilterAnswer::NoMatch: return "no match";
+    case qs::FilterAnswer::GaveUp: return "gave up";
+    case qs::FilterAnswer::PatternRefused: return "pattern refused";
+    }
+    return "?";
+}
+
+TEST(PerlBackReferences, SameAnswersAsPerl) {
+    const char* cases = std::getenv("QS_PERL_CASES");
+    ASSERT_NE(cases, nullptr) << "QS_PERL_CASES names no file of cases";
+    std::istringstream file(qs_test::ReadFile(cases));
+    std::string line;
+    int count = 0;
+    int matching = 0;
+    int beyondPcre2 = 0;
+    for (int number = 1; std::getline(file, line); ++number) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t first = line.find('\t');
+        const std::size_t second = line.find('\t', first + 1);
+        ASSERT_NE(second, std::string::npos) << "line " << number;
+        const bool expected = line.substr(0, first) == "1";
+        const std::string configured = Unescape(line.substr(first + 1, second - first - 1));
+        const std::string text = Unescape(line.substr(second + 1));
+        const qs::FilterAnswer answer = qs::TestSelection(configured, text);
+        EXPECT_EQ(std::string(AnswerName(answer.kind)),
+                  AnswerName(expected ? qs::FilterAnswer::Match : qs::FilterAnswer::NoMatch))
+            << "line " << number << ": pattern \"" << configured << "\" on \"" << text << '"';
+        const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(configured);
+        if (parsed.Accepted()) {
+            const qs::pattern::PreparedPattern prepared(parsed, text.size());
+            beyondPcre2 += !qs::pattern::Decided(
+                qs::pattern::SearchByBacktracking(prepared, text, qs::pattern::BudgetLimit(prepared)));
+        }
+        ++count;
+        matching += expected;
+    }
+    EXPECT_GE(count, 100);
+    // Cases where PCRE2's backtracking gives up within its budget: what the test is about.
+    EXPECT_GT(beyondPcre2, 0) << "no case needs more than PCRE2's budget";
+    std::printf("%d cases, %d matching, %d beyond PCRE2's budget\n", count, matching, beyondPcre2);
+    EXPECT_GT(matching, count / 6) << "too few matching cases to tell anything";
+}
+
+}  // namespace
