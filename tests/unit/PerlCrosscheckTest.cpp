@@ -1,14 +1,15 @@
 // The selection filter against Perl's answers on generated patterns, in the subset of the
 // pattern language where the two agree (see tests/crosscheck/generate.pl, which wrote them).
 // Each pattern runs through the filter and through each matcher on its own: the backtracking
-// matcher (interpreter and JIT) and, without back-references, the lazy DFA and PCRE2's DFA
-// matcher; all must give Perl's answer.
+// matcher (interpreter and JIT) and, with back-references, the back-reference search, or
+// without them the lazy DFA and PCRE2's DFA matcher; all must give Perl's answer.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "search/SelectionFilter.h"
+#include "search/pattern/BackReferenceSearch.h"
 #include "search/pattern/BacktrackingSearch.h"
 #include "search/pattern/LazyDfaSearch.h"
 #include "search/pattern/PatternParser.h"
@@ -62,7 +63,10 @@ TEST(PerlCrosscheck, SameAnswersAsPerl) {
                       pattern::MatchIf(expected))
                 << shown << " (backtracking, engine " << static_cast<int>(engine) << ")";
         }
-        if (!parsed.hasBackReferences) {
+        if (parsed.hasBackReferences) {
+            EXPECT_EQ(pattern::SearchByBackReferenceStates(prepared, text), pattern::MatchIf(expected))
+                << shown << " (back-reference search)";
+        } else {
             EXPECT_EQ(pattern::SearchByLazyDfa(prepared, text), pattern::MatchIf(expected)) << shown << " (DFA)";
             EXPECT_EQ(pattern::SearchByPcre2Dfa(prepared, text), pattern::MatchIf(expected))
                 << shown << " (PCRE2's DFA)";
