@@ -13,12 +13,6 @@ namespace qs::pattern {
 
 namespace {
 
-// The bound: steps of the program (a byte compared by a back-reference counts as one), and
-// the memory of the record and of the ways still to try. About a second on a slow machine.
-constexpr std::uint64_t kBaseSteps = 4000000;
-constexpr std::uint64_t kStepsPerByte = 64;
-constexpr std::size_t kMostBytes = std::size_t{48} << 20;
-
 // A set of states, each `width` numbers, in one block; open addressing over their indices.
 class StateRecord {
 public:
@@ -72,7 +66,7 @@ public:
           length_(static_cast<std::int32_t>(text.size())),
           width_(2 + static_cast<std::size_t>(program.Registers())),
           record_(width_),
-          limit_(kBaseSteps + kStepsPerByte * text.size()) {
+          limit_(kBaseStateSteps + kStateStepsPerByte * text.size()) {
         const ByteSet word = ByteSet::FromBitmap(tables.data() + CharacterTableLayout::kWordBits);
         for (unsigned byte = 0; byte < 256; ++byte)
             contextOf_[byte] = ByteContext(byte, word.Test(byte));
@@ -131,7 +125,7 @@ private:
                 break;
             case ProgramStep::Split:
                 if (!record_.Insert(state_.data())) return false;
-                if (record_.Bytes() + ways_.capacity() * sizeof(std::int32_t) > kMostBytes) return Stop();
+                if (record_.Bytes() + ways_.capacity() * sizeof(std::int32_t) > kMostStateBytes) return Stop();
                 ways_.insert(ways_.end(), state_.begin(), state_.end());
                 ways_[ways_.size() - width_] = step.out1;
                 break;

@@ -11,12 +11,20 @@
 // stay out of reach of every backtracking engine (several groups named by back-references,
 // each inside a repeat); for them the search gives up at its bound.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "search/pattern/PreparedPattern.h"
 #include "search/pattern/SearchAnswer.h"
 
 namespace qs::pattern {
+
+// The bound: steps of the program (a byte compared by a back-reference counts as one), and
+// the memory of the record and of the ways still to try. About a second on a slow machine.
+constexpr std::uint64_t kBaseStateSteps = 4000000;
+constexpr std::uint64_t kStateStepsPerByte = 64;
+constexpr std::size_t kMostStateBytes = std::size_t{48} << 20;
 
 // Within the bound of its steps and its memory; gives up beyond them, and where the program
 // would be too large (repeat counts in the thousands).

@@ -2,6 +2,7 @@
 #include "search/pattern/PatternMatcher.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "search/pattern/BackReferenceSearch.h"
 #include "search/pattern/LazyDfaSearch.h"
@@ -38,6 +39,21 @@ SearchAnswer SearchText(const Pattern& pattern, const std::string& text, MatchEn
         if (Decided(answer)) return answer;
     }
     return Pcre2DfaApplies(prepared) ? SearchByPcre2Dfa(prepared, text) : SearchAnswer::GaveUp;
+}
+
+bool MayGiveUp(const Pattern& pattern) {
+    // Lengths in intervals [low, high], each judged as prepared for its longest text: repeat
+    // counts are cut to the length, so the NFA only grows with it (a lazy DFA that takes the
+    // longest text takes every text of the interval), and so does the work bound, which is
+    // linear in the length like the budget (a bound within the budget at both ends of the
+    // interval, for the counts of its longest text, is within it for every text between).
+    for (std::uint64_t low = 0, high = 1; low <= INT32_MAX; low = high + 1, high = std::min<std::uint64_t>(2 * high + 1, INT32_MAX)) {
+        const PreparedPattern prepared(pattern, high);
+        const bool bounded = prepared.Bound() && prepared.Bound()->FitsBudget(low) && prepared.Bound()->FitsBudget(high);
+        if (bounded) continue;
+        if (pattern.hasBackReferences || !LazyDfaApplies(prepared)) return true;
+    }
+    return false;
 }
 
 }  // namespace qs::pattern

@@ -30,4 +30,10 @@ namespace qs::pattern {
 // The pattern must be accepted. `engine`: that of the backtracking matcher.
 SearchAnswer SearchText(const Pattern& pattern, const std::string& text, MatchEngine engine = MatchEngine::Automatic);
 
+// Whether SearchText may give up on some text of some length a host can hand over (up to
+// INT32_MAX bytes); false where, at every length, the answer comes from a matcher that always
+// gives one: backtracking whose bound keeps it within the budget, or the lazy DFA. The pattern
+// must be accepted.
+bool MayGiveUp(const Pattern& pattern);
+
 }  // namespace qs::pattern

@@ -200,18 +200,23 @@ TEST(Diagnostics, APatternRefusalSaysWhyAndWhere) {
     EXPECT_NE(refused.message.find("(?:"), std::string::npos) << refused.message;
 }
 
-// Every fault of a pattern, each where it lies; a repeat count beyond 65535 is none.
+// Every fault of a pattern, each where it lies; a repeat count beyond 65535 is none, but a
+// reason for the filter to stop on the longest selections.
 TEST(Diagnostics, EveryFaultOfAPatternAndNoneForLargeCounts) {
     qs_test::PluginFolder folder;
     folder.Write(Main, "[SEARCH_A]\nfr_TITLE=A\nfr_URL=https://example.org/?a=%1\nfr_REGEXP=a**b[z-a]\n"
                        "[SEARCH_B]\nfr_TITLE=B\nfr_URL=https://example.org/?b=%1\nfr_REGEXP=^\\d{0,100000}$\n");
     const qs::check::CheckReport report = qs::check::CheckFolder({folder.Path(), {"fr"}, std::nullopt});
-    ASSERT_EQ(report.diagnostics.size(), 2u) << Describe(report.diagnostics);
+    ASSERT_EQ(report.diagnostics.size(), 3u) << Describe(report.diagnostics);
     EXPECT_EQ(report.diagnostics[0].code, "pattern-refused");
     EXPECT_EQ(report.diagnostics[0].where.section, "SEARCH_A");
     EXPECT_EQ(report.diagnostics[0].position, 2u);
     EXPECT_EQ(report.diagnostics[1].code, "pattern-refused");
     EXPECT_EQ(report.diagnostics[1].position, 5u);
+    // Not refused; but beyond 65535 digits neither the lazy DFA nor bounded backtracking takes
+    // it, and the filter may stop searching.
+    EXPECT_EQ(report.diagnostics[2].code, "pattern-work-budget");
+    EXPECT_EQ(report.diagnostics[2].where.section, "SEARCH_B");
 }
 
 // What the filter reads as plain characters but other pattern languages read as syntax gets a

@@ -146,7 +146,8 @@ public:
             } else {
                 diagnostic.severity = Severity::Warning;
                 diagnostic.code = "pattern-work-budget";
-                diagnostic.message = "on a long selection this pattern may not pass a selection that matches it: " +
+                diagnostic.message = "on some selections the plug-in may stop searching before it can tell whether this pattern "
+                                     "matches: " +
                                      problem.reason;
             }
             if (problem.position) diagnostic.message += " (at character " + std::to_string(*problem.position + 1) + ")";

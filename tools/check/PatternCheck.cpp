@@ -1,15 +1,14 @@
-// Everything here is read from the pattern's tree, as the filter reads it: the parser's
-// faults with their places; whether PCRE2 takes the text written from the tree for the
-// longest selection a host can hand over; whether back-references leave the pattern to the
-// work budget; and the parser's record of what other pattern languages would read as syntax.
+// Everything here comes from the code the plug-in runs: the parser's faults with their
+// places, the filter's account of the patterns it may stop searching (MayGiveUp), and the
+// parser's record of what other pattern languages would read as syntax.
 #include "tools/check/PatternCheck.h"
 
 #include <cstdint>
 
 #include "platform/CodePage.h"
+#include "search/pattern/BackReferenceSearch.h"
+#include "search/pattern/PatternMatcher.h"
 #include "search/pattern/PatternParser.h"
-#include "search/pattern/Pcre2Compile.h"
-#include "search/pattern/PreparedPattern.h"
 #include "search/pattern/WorkBudget.h"
 #include "text/Hex.h"
 #include "text/Utf8.h"
@@ -21,9 +20,6 @@ namespace qs::check {
 namespace {
 
 using pattern::ForeignSyntax;
-
-// The host hands the selection's length over as a 32-bit signed number.
-constexpr std::size_t kLongestSelection = INT32_MAX;
 
 // 200000 as "200,000".
 std::string WithThousands(std::uint64_t number) {
@@ -213,26 +209,24 @@ std::vector<PatternProblem> FindPatternProblems(const std::string& configured) {
     }
     if (!parsed.Accepted()) return problems;
 
-    // As the filter prepares the pattern for the longest selection a host can hand over.
-    const pattern::PreparedPattern prepared(parsed, kLongestSelection);
-    const std::optional<std::string>& written = prepared.Pcre2Text(pattern::Pcre2Form::Backtracking);
-    if (!written || !pattern::CompilePcre2(*written, prepared.Tables(), parsed.hasBackReferences)) {
-        problems.push_back({PatternProblem::Refused,
-                            "the pattern engine cannot compile it (too large, too deeply nested, or a group "
-                            "repeated too many times)",
-                            std::nullopt});
-        return problems;
-    }
-    // The filter's own test, at both ends of the lengths a selection can have: a bound linear in
-    // the length that stays within the budget, linear too, at both ends stays within it between.
-    const bool withinBudget = prepared.WorkFitsBudget() && prepared.Bound()->FitsBudget(0);
-    if (parsed.hasBackReferences && !withinBudget) {
+    // The filter's own account of where it may stop searching.
+    if (!pattern::MayGiveUp(parsed)) return problems;
+    const std::string stop = "the plug-in stops searching after a bounded amount of work, and the selection then "
+                             "does not pass; the test host and quickseek-check --try say so where it happens";
+    if (parsed.hasBackReferences) {
         problems.push_back({PatternProblem::WorkBudget,
                             "back-references (\\1 to \\9) can only be matched by trying one way after another, and "
-                            "this pattern can make that search long: it is stopped after a bounded amount of work (" +
-                                WithThousands(pattern::kBaseBudget) + " steps and " +
-                                WithThousands(pattern::kBudgetPerByte) +
-                                " per byte of the selection), and the selection then does not pass",
+                            "this pattern can make that search long, above all with groups named by back-references "
+                            "inside repeats; " + stop + " (" + WithThousands(pattern::kBaseBudget) + " steps and " +
+                                WithThousands(pattern::kBudgetPerByte) + " per byte, then " +
+                                WithThousands(pattern::kBaseStateSteps) + " and " +
+                                WithThousands(pattern::kStateStepsPerByte) +
+                                " per byte in a search that never tries the same state twice)",
+                            std::nullopt});
+    } else {
+        problems.push_back({PatternProblem::WorkBudget,
+                            "its repeat counts make it too large, on long selections, for the matcher that reads a "
+                            "selection once; " + stop,
                             std::nullopt});
     }
     return problems;

@@ -12,8 +12,8 @@ namespace qs::check {
 
 struct PatternProblem {
     enum Kind {
-        Refused,     // the pattern never matches
-        WorkBudget,  // back-references: the search may stop on a long selection, and it then does not pass
+        Refused,     // the parser refuses the pattern: the filter refuses every selection
+        WorkBudget,  // the filter may stop searching on some selection, which then does not pass
     };
     Kind kind = Refused;
     std::string reason;
