@@ -14,19 +14,8 @@
 
 #include "tools/host/HostState.h"
 #include "identity/HostVersion.h"
-#include "hostapi/Boundary.h"
+#include "hostapi/PluginExports.h"
 #include "state/PluginBase.h"
-
-extern "C" {
-QsBool OnClicSousMenu(std::int32_t Index);
-QsBool DefinirUnSousMenu(std::int32_t Index, QsBool* Enabled, QsBool* Visible, std::int32_t Reserved, char* Caption);
-QsBool AjouterBoutonRaccourciMenu(std::int32_t place, std::int32_t* iconNumber, char* bitmapFileName,
-                                  std::int32_t* position, std::int32_t* entryCount);
-QsBool OnGereRaccourci(std::int32_t ignored);
-QsBool NomPlugin(char* name, std::int32_t* length);
-std::int32_t ApresCreationPlugin();
-void Init(std::int32_t, std::int32_t);
-}
 
 namespace {
 
@@ -58,7 +47,7 @@ void MakeCall(Call call, std::int32_t argument) {
             QsBool enabled = 0x77, visible = 0x77;
             if (DefinirUnSousMenu(argument, &enabled, &visible, 0, caption)) {
                 Check(enabled <= 1 && visible == 1);
-                const char* zero = static_cast<const char*>(std::memchr(caption, 0, 101));
+                const char* zero = static_cast<const char*>(std::memchr(caption, 0, CaptionBufferSize));
                 Check(zero != nullptr);
                 for (std::size_t i = static_cast<std::size_t>(zero - caption) + 1; i < sizeof caption; ++i)
                     Check(caption[i] == 0x5A);
@@ -72,7 +61,7 @@ void MakeCall(Call call, std::int32_t argument) {
             std::memset(bitmap, 0x5A, sizeof bitmap);
             std::int32_t icon = 0, position = 0, count = 0;
             if (AjouterBoutonRaccourciMenu(argument, &icon, bitmap, &position, &count)) {
-                Check(std::strcmp(bitmap, "Quickseek.bmp") == 0 && bitmap[14] == 0x5A);
+                Check(std::strcmp(bitmap, "Quickseek.bmp") == 0 && bitmap[BitmapNameBufferSize] == 0x5A);
                 Check(count == qs::State().EntryCount);
             } else {
                 Check(icon == 0 && bitmap[0] == 0x5A);
@@ -84,7 +73,7 @@ void MakeCall(Call call, std::int32_t argument) {
             std::memset(name, 0x5A, sizeof name);
             std::int32_t length = -1;
             if (NomPlugin(name, &length)) {
-                Check(length >= 0 && length <= 2047 && std::strlen(name) == static_cast<std::size_t>(length));
+                Check(length >= 0 && static_cast<std::size_t>(length) < PluginNameBufferSize && std::strlen(name) == static_cast<std::size_t>(length));
             }
             break;
         }

@@ -1,10 +1,12 @@
-// The eight exports. Each one calls the subsystem that does the work and writes its answer
-// into the host's out-arguments; nothing thrown inside ever crosses into the host.
+// The eight exports, defined against their one declaration (hostapi/PluginExports.h). Each one
+// calls the subsystem that does the work and writes its answer into the host's out-arguments;
+// nothing thrown inside ever crosses into the host.
 #include <cstdint>
 #include <cstring>
 
 #include "config/Load.h"
-#include "hostapi/Boundary.h"
+#include "config/Schema.h"
+#include "hostapi/PluginExports.h"
 #include "identity/AboutBox.h"
 #include "identity/PluginName.h"
 #include "search/MenuItems.h"
@@ -13,6 +15,11 @@
 #include "shortcut/ToolbarButton.h"
 
 using std::int32_t;
+
+// The host's buffers hold the most that the exports copy into them.
+static_assert(qs::TitleCapacity + 1 <= CaptionBufferSize, "a title fits the caption");
+static_assert(qs::MaxValueLength + 1 <= PluginNameBufferSize, "a configuration value fits the name");
+static_assert(sizeof qs::ToolbarBitmapFileName <= BitmapNameBufferSize, "the bitmap's name fits");
 
 namespace {
 

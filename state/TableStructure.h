@@ -78,6 +78,18 @@ struct TCurrentEntry {
         record.RegExp.Assign(RegExp, fit);
         return record;
     }
+    // A record's values, its texts as it keeps them.
+    static TCurrentEntry FromRecord(const TSearchEntry& record) {
+        TCurrentEntry entry;
+        entry.Title = record.Title.Str();
+        entry.Url = record.Url.Str();
+        entry.Encode = record.Encode;
+        entry.Navigator = record.Navigator;
+        entry.Clipboard = record.Clipboard;
+        entry.Trim = record.Trim;
+        entry.RegExp = record.RegExp.Str();
+        return entry;
+    }
 };
 
 }  // namespace qs

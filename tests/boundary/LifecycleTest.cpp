@@ -7,7 +7,7 @@ using Lifecycle = LoadedPlugin;
 
 TEST_F(Lifecycle, ExportsAllEightFunctionsByName) {
     Load();
-    for (const char* name : host::ExportNames) EXPECT_NE(Library().ExportByName(name), nullptr) << name;
+    for (const char* name : PluginExportNames) EXPECT_NE(Library().ExportByName(name), nullptr) << name;
 }
 
 TEST_F(Lifecycle, MenuItemsDoNotExistBeforeInitAndNothingIsWritten) {

@@ -8,6 +8,8 @@
 #include "tests/support/PluginFolder.h"
 #include "tests/support/SampleConfiguration.h"
 #include "tools/check/FolderCheck.h"
+#include "tools/check/ReportWriters.h"
+#include "tools/check/Wording.h"
 
 namespace {
 
@@ -64,22 +66,38 @@ TEST(SampleCheck, TellsWhereEachValueCameFrom) {
     const auto& entries = report.languages.at(0).entries;
     ASSERT_EQ(entries.size(), qs_test::sample::EnglishMenu.size());
     const qs::check::EntryReport& web = entries[0];
-    EXPECT_EQ(web.title.kind, Origin::Key);
-    EXPECT_EQ(web.title.where.key, "en_TITLE");
-    EXPECT_EQ(web.url.kind, Origin::FallbackKey);
-    EXPECT_EQ(web.url.where.key, "fr_URL");
-    EXPECT_EQ(web.encode.kind, Origin::Option);
-    EXPECT_EQ(web.encode.where.key, "ENCODE");
-    EXPECT_EQ(web.pattern.kind, Origin::Empty);
+    EXPECT_EQ(web.OriginOf(&qs::TCurrentEntry::Title).kind, Origin::Key);
+    EXPECT_EQ(web.OriginOf(&qs::TCurrentEntry::Title).where.key, "en_TITLE");
+    EXPECT_EQ(web.OriginOf(&qs::TCurrentEntry::Url).kind, Origin::FallbackKey);
+    EXPECT_EQ(web.OriginOf(&qs::TCurrentEntry::Url).where.key, "fr_URL");
+    EXPECT_EQ(web.OriginOf(&qs::TCurrentEntry::Encode).kind, Origin::Option);
+    EXPECT_EQ(web.OriginOf(&qs::TCurrentEntry::Encode).where.key, "ENCODE");
+    EXPECT_EQ(web.OriginOf(&qs::TCurrentEntry::RegExp).kind, Origin::Empty);
     // Only the entry made for it copies the selection, by its own key; the others keep the
     // option of Quickseek.ini, the personal entry too.
-    EXPECT_EQ(entries[7].clipboard.kind, Origin::FallbackKey);
+    EXPECT_EQ(entries[7].OriginOf(&qs::TCurrentEntry::Clipboard).kind, Origin::FallbackKey);
     EXPECT_TRUE(entries[7].stored.Clipboard);
-    EXPECT_EQ(entries[8].clipboard.where.file, "Quickseek.ini");
+    EXPECT_EQ(entries[8].OriginOf(&qs::TCurrentEntry::Clipboard).where.file, "Quickseek.ini");
     EXPECT_FALSE(entries[8].stored.Clipboard);
-    EXPECT_EQ(entries[0].clipboard.where.file, "Quickseek.ini");
+    EXPECT_EQ(entries[0].OriginOf(&qs::TCurrentEntry::Clipboard).where.file, "Quickseek.ini");
     EXPECT_FALSE(entries[0].stored.Clipboard);
-    EXPECT_EQ(entries[7].navigator.kind, Origin::FallbackKey);
+    EXPECT_EQ(entries[7].OriginOf(&qs::TCurrentEntry::Navigator).kind, Origin::FallbackKey);
+}
+
+// Both reports show an entry by the schema's rows: each field's value as the menu gets it,
+// with its origin, so that a key added to the schema reaches them.
+TEST(SampleCheck, ReportsEveryFieldOfAnEntryByTheSchema) {
+    const CheckReport report = CheckSample({"en"});
+    const std::string text = qs::check::WriteText(report);
+    const std::string json = qs::check::WriteJson(report);
+    EXPECT_NE(text.find("       title      \"Search the web\"  "), std::string::npos) << text;
+    EXPECT_NE(json.find("\"title\":{\"value\":\"Search the web\",\"origin\":{\"from\":\"key\""), std::string::npos)
+        << json;
+    for (const qs::EntryKey& key : qs::EntryKeys) {
+        const std::string name = qs::check::FieldName(key);
+        EXPECT_NE(text.find("\n       " + name + " "), std::string::npos) << name;
+        EXPECT_NE(json.find("\"" + name + "\":{\"value\":"), std::string::npos) << name;
+    }
 }
 
 TEST(SampleCheck, TriesEachPickAsThePlugInDoes) {

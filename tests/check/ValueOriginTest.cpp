@@ -39,7 +39,7 @@ TEST(ValueOrigin, AnEntryKeyEqualToTheOptionIsCreditedItsOwnLine) {
         const std::string context = std::string(c.keys) + " in " + c.language;
         ASSERT_EQ(report.languages.size(), 1u) << context;
         ASSERT_EQ(report.languages[0].entries.size(), 1u) << context << Describe(report.diagnostics);
-        const Origin& encode = report.languages[0].entries[0].encode;
+        const Origin& encode = report.languages[0].entries[0].OriginOf(&qs::TCurrentEntry::Encode);
         EXPECT_EQ(encode.kind, c.kind) << context << ": " << qs::check::DescribeOrigin(encode);
         EXPECT_EQ(encode.where.key, c.key) << context;
         EXPECT_EQ(encode.where.line, c.line) << context;

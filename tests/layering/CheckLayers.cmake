@@ -5,7 +5,7 @@
 # else (an edge that points up, or sideways between the subsystems) fails. A sub-folder may be
 # a layer of its own, below its parent: search/ may include search/pattern/, never the reverse.
 # A file belongs to the deepest layer whose folder holds it, and an include reaches the deepest
-# layer whose folder holds the file it names; other sub-folders (platform/win32/, tools/check/)
+# layer whose folder holds the file it names; other sub-folders (platform/win32/, tools/package/)
 # belong to their parent's layer.
 set(allowed_text            "")
 set(allowed_platform        "text")
@@ -17,8 +17,17 @@ set(allowed_search          "text;platform;hostapi;state;config;search/pattern")
 set(allowed_shortcut        "text;platform;hostapi;state;config")
 set(allowed_identity        "text;platform;hostapi;state;config")
 set(allowed_plugin          "text;platform;hostapi;state;config;search;search/pattern;shortcut;identity")
-set(allowed_tools           "text;platform;hostapi;state;config;search;search/pattern;shortcut;identity;plugin")
-set(layers text platform hostapi state config search/pattern search shortcut identity plugin tools)
+set(product                 "text;platform;hostapi;state;config;search;search/pattern;shortcut;identity;plugin")
+# The tools: cli/ (command-line and terminal text) below the programs; check/ and host/ beside
+# each other, neither including the other; import/ above cli/ and check/; the rest of tools/
+# (package/, bitmap/) over all of them.
+set(allowed_tools/cli       "${product}")
+set(allowed_tools/check     "${product};tools/cli")
+set(allowed_tools/host      "${product};tools/cli")
+set(allowed_tools/import    "${product};tools/cli;tools/check")
+set(allowed_tools           "${product};tools/cli;tools/check;tools/host;tools/import")
+set(layers text platform hostapi state config search/pattern search shortcut identity plugin
+           tools/cli tools/check tools/host tools/import tools)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")

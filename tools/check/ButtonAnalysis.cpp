@@ -22,7 +22,7 @@ std::vector<ButtonSection> AnalyzeButtons(const CheckContext& context, Findings&
     for (const FileContext& file : context.files) {
         if (!file.exists) continue;
         for (const ScannedSection& section : file.scan.sections) {
-            const bool known = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameName(n, section.name); });
+            const bool known = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameIniName(n, section.name); });
             if (IsButtonSectionName(section.name) && !known) names.push_back(section.name);
         }
     }
@@ -38,7 +38,7 @@ std::vector<ButtonSection> AnalyzeButtons(const CheckContext& context, Findings&
                 texts[i] = ReadKeyText(IniFile(file.path), name, key);
                 if (!texts[i].present) continue;
                 const Location where = file.Where(name, key);
-                button.keys.push_back(ButtonKey{file.name, key, texts[i].text, where.line});
+                button.keys.push_back(WrittenButtonKey{file.name, key, texts[i].text, where.line});
                 if (row.kind != ValueKind::Text && !ParseIniInteger(texts[i].text)) {
                     findings.Add(Severity::Warning, "value-not-integer", where,
                                  std::string(key) + "=" + texts[i].text + " is not an integer, so the default applies");

@@ -1,4 +1,4 @@
-// Counting the problems of a report.
+// Counting the problems of a report; an entry's stored values by the schema's fields.
 #include "tools/check/CheckReport.h"
 
 #include <algorithm>
@@ -23,5 +23,7 @@ int CheckReport::ExitCode() const {
     if (!fatal.empty() || Count(Severity::Error) > 0) return 2;
     return Count(Severity::Warning) > 0 ? 1 : 0;
 }
+
+TCurrentEntry EntryReport::StoredValues() const { return TCurrentEntry::FromRecord(stored); }
 
 }  // namespace qs::check

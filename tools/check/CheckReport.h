@@ -91,7 +91,14 @@ struct EntryReport {
     Location section;          // file, section and line of its header
     TSearchEntry stored;       // the record as the menu gets it (texts cut)
     TCurrentEntry read;        // the values as read, before the cuts
-    Origin title, url, encode, navigator, clipboard, trim, pattern;
+    std::array<Origin, EntryKeyCount> origins;  // one per row of EntryKeys, in its order
+
+    // The origin of the value of that row of EntryKeys, or of the row that fills that field.
+    const Origin& OriginOf(const EntryKey& key) const { return origins[&key - EntryKeys]; }
+    Origin& OriginOf(const EntryKey& key) { return origins[&key - EntryKeys]; }
+    const Origin& OriginOf(const FieldOf<TCurrentEntry>& field) const { return origins[EntryIndex(field)]; }
+    // The stored record's values, field by field as the schema's rows name them.
+    TCurrentEntry StoredValues() const;
 };
 
 // What picking an entry does with the tried selection.
@@ -122,7 +129,8 @@ struct PassedSection {
     std::vector<std::string> languages;  // the languages in which it gives none; empty: all
 };
 
-struct ButtonKey {
+// A key of a [Button...] section as a file writes it (the schema's row is qs::ButtonKey).
+struct WrittenButtonKey {
     std::string file;
     std::string key;
     std::string text;  // as written
@@ -131,7 +139,7 @@ struct ButtonKey {
 
 struct ButtonSection {
     std::string name;  // "Button2"
-    std::vector<ButtonKey> keys;
+    std::vector<WrittenButtonKey> keys;
 };
 
 struct CheckReport {

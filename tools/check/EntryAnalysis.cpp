@@ -7,6 +7,7 @@
 #include "config/EntryReader.h"
 #include "config/IniInteger.h"
 #include "config/Schema.h"
+#include "search/QueryEncoding.h"
 #include "search/SearchRun.h"
 #include "tools/check/AsciiClasses.h"
 #include "tools/check/OptionsAnalysis.h"
@@ -19,8 +20,6 @@
 namespace qs::check {
 
 namespace {
-
-const char* const Placeholder = "%1";
 
 constexpr const EntryKey& TitleRow = EntryKeyOf(&TCurrentEntry::Title);
 constexpr const EntryKey& UrlRow = EntryKeyOf(&TCurrentEntry::Url);
@@ -112,8 +111,8 @@ public:
                  "the title has " + std::to_string(read.Title.size()) + " characters; the menu shows its first " +
                      std::to_string(TitleRow.capacity) + ": " + Quoted(stored.Title.Str()));
         }
-        const bool urlHasPlaceholder = read.Url.find(Placeholder) != std::string::npos;
-        const bool storedHasPlaceholder = stored.Url.Str().find(Placeholder) != std::string::npos;
+        const bool urlHasPlaceholder = read.Url.find(QueryPlaceholder) != std::string::npos;
+        const bool storedHasPlaceholder = stored.Url.Str().find(QueryPlaceholder) != std::string::npos;
         if (urlHasPlaceholder && !storedHasPlaceholder) {
             Error("url-lost-placeholder", url,
                   "the URL has " + std::to_string(read.Url.size()) + " characters and is cut to its first " +
@@ -200,9 +199,10 @@ private:
         TCurrentEntry current = recorded_.entry;
         const std::string address = SearchAddress(current, "x");
         std::size_t left = 0;
-        for (std::size_t at = address.find(Placeholder); at != std::string::npos; at = address.find(Placeholder, at + 2))
+        for (std::size_t at = address.find(QueryPlaceholder); at != std::string::npos;
+             at = address.find(QueryPlaceholder, at + sizeof QueryPlaceholder - 1))
             ++left;
-        if (left == 0 || recorded_.entry.Url.find(Placeholder) == std::string::npos) return;
+        if (left == 0 || recorded_.entry.Url.find(QueryPlaceholder) == std::string::npos) return;
         Warn("url-second-placeholder", url,
              "the URL holds \"%1\" " + std::to_string(left + 1) + " times, and only the first is replaced by the "
              "selection: the others reach the address as \"%1\"; keep one \"%1\"");
@@ -220,7 +220,7 @@ private:
     void CheckEncodingAgainstAddress(const TSearchEntry& stored, const Location& url) {
         if (!stored.Navigator) return;
         const std::string address = stored.Url.Str();
-        const std::size_t placeholder = address.find(Placeholder);
+        const std::size_t placeholder = address.find(QueryPlaceholder);
         if (placeholder == std::string::npos) return;
         const std::string scheme = UpperAscii(address.substr(0, 8));
         if (scheme.compare(0, 7, "HTTP://") != 0 && scheme.compare(0, 8, "HTTPS://") != 0) return;
@@ -234,13 +234,13 @@ private:
         const auto passes = [&](const std::string& selection) { return PlanSearch(current, selection).accepted; };
         if (inQuery && passes("rock & roll") && SearchAddress(current, "&").compare(placeholder, 1, "&") == 0) {
             Warn("encode-none-in-query", where,
-                 "with ENCODE " + std::to_string(stored.Encode) + " the selection goes into the query of this web "
+                 "with " + std::string(EncodeRow.field) + " " + std::to_string(stored.Encode) + " the selection goes into the query of this web "
                  "address as it stands, so a space, \"&\", \"#\" or \"+\" in it cuts or changes the query "
                  "(rock & roll searches for \"rock \"); write " + EncodeKey() +
                      "=2 (UTF-8, then URL-encoding, what web sites expect)");
         } else if (!inQuery && passes("new york") && SearchAddress(current, " ").compare(placeholder, 1, "+") == 0) {
             Warn("encode-plus-in-path", where,
-                 "the selection stands in the path of the address (before any \"?\"), where ENCODE " +
+                 "the selection stands in the path of the address (before any \"?\"), where " + std::string(EncodeRow.field) + " " +
                      std::to_string(stored.Encode) + " writes a space as \"+\", which a path keeps as a plus sign "
                      "(new york becomes new+york); write " + EncodeKey() + "=0 to leave the selection as it stands "
                      "(the browser writes a space as %20 there), or use the site's search address with \"%1\" after "
@@ -257,7 +257,7 @@ private:
     // which program or protocol handler the shell starts.
     void CheckScheme(const TSearchEntry& stored, const Location& url) {
         const std::string address = stored.Url.Str();
-        const std::size_t placeholder = address.find(Placeholder);
+        const std::size_t placeholder = address.find(QueryPlaceholder);
         const std::size_t colon = address.find(':');
         if (!stored.Navigator || placeholder == std::string::npos) return;
         if (placeholder != 0 && (colon == std::string::npos || placeholder > colon)) return;
@@ -335,13 +335,7 @@ EntryAnalysis AnalyzeEntries(const LoadRecord& record, const PluginState& state,
         entry.section = file->Where(recorded.section);
         entry.stored = state.SearchEntries->at(recorded.position);
         entry.read = recorded.entry;
-        entry.title = checker.FieldOrigin(TitleRow);
-        entry.url = checker.FieldOrigin(UrlRow);
-        entry.encode = checker.FieldOrigin(EncodeRow);
-        entry.navigator = checker.FieldOrigin(EntryKeyOf(&TCurrentEntry::Navigator));
-        entry.clipboard = checker.FieldOrigin(EntryKeyOf(&TCurrentEntry::Clipboard));
-        entry.trim = checker.FieldOrigin(EntryKeyOf(&TCurrentEntry::Trim));
-        entry.pattern = checker.FieldOrigin(PatternRow);
+        for (const EntryKey& key : EntryKeys) entry.OriginOf(key) = checker.FieldOrigin(key);
         checker.CheckKeys();
         checker.CheckTexts(entry.stored);
         checker.CheckEncode();
@@ -350,7 +344,7 @@ EntryAnalysis AnalyzeEntries(const LoadRecord& record, const PluginState& state,
         const auto [first, isNew] = firstWithTitle.emplace(title, analysis.report.entries.size());
         if (!isNew) {
             const EntryReport& earlier = analysis.report.entries[first->second];
-            findings.Add(Severity::Warning, "duplicate-title", entry.title.where,
+            findings.Add(Severity::Warning, "duplicate-title", entry.OriginOf(TitleRow).where,
                          "item " + std::to_string(entry.position) + " has the same title as item " +
                              std::to_string(earlier.position) + " ([" + earlier.section.section + "] of " +
                              earlier.section.file + "): the menu shows two items alike",

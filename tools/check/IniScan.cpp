@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/CodePage.h"
+#include "platform/TextCompare.h"
 #include "text/Utf8.h"
 
 namespace qs::check {
@@ -63,6 +64,8 @@ void FindUtf8(const std::string& bytes, ScannedFile& scanned) {
 
 bool SameName(const std::string& a, const std::string& b) { return UpperAscii(a) == UpperAscii(b); }
 
+bool SameIniName(const std::string& a, const std::string& b) { return EqualIgnoringCase(a, b); }
+
 std::string UpperAscii(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -77,13 +80,13 @@ std::string LowerAscii(std::string text) {
 
 const ScannedKey* ScannedSection::Find(const std::string& key) const {
     for (const ScannedKey& candidate : keys)
-        if (SameName(candidate.name, key)) return &candidate;
+        if (SameIniName(candidate.name, key)) return &candidate;
     return nullptr;
 }
 
 const ScannedSection* ScannedFile::Find(const std::string& section) const {
     for (const ScannedSection& candidate : sections)
-        if (SameName(candidate.name, section)) return &candidate;
+        if (SameIniName(candidate.name, section)) return &candidate;
     return nullptr;
 }
 

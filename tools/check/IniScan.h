@@ -64,8 +64,11 @@ bool ScanFile(const std::string& path, ScannedFile& scanned, std::string& error)
 // The same over bytes already read.
 ScannedFile ScanText(const std::string& bytes);
 
-// ASCII letter case ignored, as the profile function compares names.
+// ASCII letter case ignored: for names of files and of scripts.
 bool SameName(const std::string& a, const std::string& b);
+// Section and key names compared as the profile function compares them: letter case ignored
+// by the system's rules (the platform's comparison, which the plug-in's own reading meets).
+bool SameIniName(const std::string& a, const std::string& b);
 std::string UpperAscii(std::string text);
 std::string LowerAscii(std::string text);
 

@@ -5,6 +5,7 @@
 #include "platform/CodePage.h"
 #include "text/Hex.h"
 #include "tools/check/ReportWriters.h"
+#include "tools/check/Wording.h"
 
 namespace qs::check {
 
@@ -77,10 +78,11 @@ std::string Field(const std::string& value, const Origin& origin) {
     return "{\"value\":" + value + ",\"origin\":" + OriginJson(origin) + "}";
 }
 
-// An option's value as JSON: a number, a boolean or a string.
-std::string OptionValueJson(const OptionKey& option, const TPluginOptions& values) {
+// A key's value as JSON, by the type of the field it fills: a number, a boolean or a string.
+template <typename Record>
+std::string ValueJson(const FieldOf<Record>& field, const Record& values) {
     std::string json;
-    VisitField(option.field, values, [&json](const auto& value) {
+    VisitField(field, values, [&json](const auto& value) {
         using Value = std::decay_t<decltype(value)>;
         if constexpr (std::is_same_v<Value, bool>) json = Json::Bool(value);
         else if constexpr (std::is_same_v<Value, std::int32_t>) json = std::to_string(value);
@@ -92,21 +94,18 @@ std::string OptionValueJson(const OptionKey& option, const TPluginOptions& value
 std::string OptionsJson(const OptionsAfterFile& after) {
     std::string out = "{\"after\":" + Json::Utf8(after.file);
     for (const OptionKey& option : OptionKeys)
-        out += "," + Json::String(option.key) + ":" + Field(OptionValueJson(option, after.values), after.OriginOf(option));
+        out += "," + Json::String(option.key) + ":" + Field(ValueJson(option.field, after.values), after.OriginOf(option));
     return out + ",\"shortcut_code\":" + std::to_string(after.shortcutCode) +
            ",\"shortcut_keys\":" + Json::String(after.shortcutKeys) + "}";
 }
 
+// One member per row of EntryKeys, named as the text report names the field.
 std::string EntryJson(const EntryReport& entry) {
-    const TSearchEntry& e = entry.stored;
-    return "{\"position\":" + std::to_string(entry.position) + ",\"section\":" + LocationJson(entry.section) +
-           ",\"title\":" + Field(Json::String(e.Title.Str()), entry.title) +
-           ",\"url\":" + Field(Json::String(e.Url.Str()), entry.url) +
-           ",\"encode\":" + Field(std::to_string(e.Encode), entry.encode) +
-           ",\"navigator\":" + Field(Json::Bool(e.Navigator), entry.navigator) +
-           ",\"clipboard\":" + Field(Json::Bool(e.Clipboard), entry.clipboard) +
-           ",\"trim\":" + Field(Json::Bool(e.Trim), entry.trim) +
-           ",\"pattern\":" + Field(Json::String(e.RegExp.Str()), entry.pattern) + "}";
+    const TCurrentEntry values = entry.StoredValues();
+    std::string out = "{\"position\":" + std::to_string(entry.position) + ",\"section\":" + LocationJson(entry.section);
+    for (const EntryKey& key : EntryKeys)
+        out += ",\"" + FieldName(key) + "\":" + Field(ValueJson(key.value, values), entry.OriginOf(key));
+    return out + "}";
 }
 
 std::string TryJson(const TryItem& item) {
@@ -164,7 +163,7 @@ std::string WriteJson(const CheckReport& report) {
                ",\"languages\":" + Languages(p.languages) + "}";
     });
     out << ",\"buttons\":" << Array(report.buttons, [](const ButtonSection& b) {
-        return "{\"section\":" + Json::String(b.name) + ",\"keys\":" + Array(b.keys, [](const ButtonKey& k) {
+        return "{\"section\":" + Json::String(b.name) + ",\"keys\":" + Array(b.keys, [](const WrittenButtonKey& k) {
                    return "{\"file\":" + Json::Utf8(k.file) + ",\"key\":" + Json::String(k.key) +
                           ",\"value\":" + Json::String(k.text) + ",\"line\":" + std::to_string(k.line) + "}";
                }) + "}";

@@ -47,8 +47,8 @@ bool BeginsWith(const std::string& text, const std::string& prefix) { return tex
 
 SectionKind KindOf(const std::string& name) {
     const std::string upper = UpperAscii(name);
-    if (SameName(name, OptionSection)) return SectionKind::Options;
-    if (SameName(name, DescriptionSection)) return SectionKind::Description;
+    if (SameIniName(name, OptionSection)) return SectionKind::Options;
+    if (SameIniName(name, DescriptionSection)) return SectionKind::Description;
     if (IsEntrySection(name)) return SectionKind::Entry;
     if (BeginsWith(upper, EntryStem)) return SectionKind::EntryLike;
     if (BeginsWith(upper, ButtonPrefix) && IsCanonicalNumber(name.substr(ButtonPrefix.size()))) return SectionKind::Button;
@@ -85,14 +85,9 @@ std::optional<SectionNameGuess> GuessSectionName(const std::string& name) {
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::any_of(names.begin(), names.end(), [&](const std::string& known) { return SameName(known, name); });
+    return std::any_of(names.begin(), names.end(), [&](const std::string& known) { return SameIniName(known, name); });
 }
 
-bool IsLetters(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    });
-}
 
 // A localized key: a prefix, "_" and one of fields. The prefix is empty for a key without one.
 struct KeyParts {
@@ -109,11 +104,15 @@ KeyParts SplitKey(const std::string& key, const std::vector<std::string>& fields
     return KeyParts{Contains(fields, field), key.substr(0, underscore), field};
 }
 
-bool IsLanguagePrefix(const std::string& prefix) { return prefix.size() <= 2 && IsLetters(prefix); }
-
 bool IsComment(const std::string& key) { return !key.empty() && (key[0] == ';' || key[0] == '#'); }
 
 }  // namespace
+
+bool IsLanguageCode(const std::string& code) {
+    return !code.empty() && code.size() <= 2 && std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
 
 std::size_t TrailingCommentAt(const std::string& value) {
     for (std::size_t i = 1; i < value.size(); ++i)
@@ -128,11 +127,11 @@ bool IsNumber(ValueKind kind) { return kind == ValueKind::Integer || kind == Val
 // Whether the plug-in reads a key of that name (after its prefix) as a number or a switch.
 bool IsIntegerField(const std::string& field) {
     for (const OptionKey& option : OptionKeys)
-        if (SameName(field, option.key)) return IsNumber(option.kind);
+        if (SameIniName(field, option.key)) return IsNumber(option.kind);
     for (const EntryKey& entry : EntryKeys)
-        if (SameName(field, entry.field)) return IsNumber(entry.kind);
+        if (SameIniName(field, entry.field)) return IsNumber(entry.kind);
     for (const qs::ButtonKey& button : ButtonKeys)
-        if (SameName(field, button.key)) return IsNumber(button.kind);
+        if (SameIniName(field, button.key)) return IsNumber(button.kind);
     return false;
 }
 
@@ -318,7 +317,7 @@ private:
                                         " and so on"
                                   : "one key per language, such as en_" + key.name + " and " + LanguageKey(FallbackLanguage, key.name) +
                                         " (there is no fallback for it)"));
-        } else if (!IsLanguagePrefix(parts.prefix)) {
+        } else if (!IsLanguageCode(parts.prefix)) {
             // "ру_TITLE": the code typed in the script of the language it names.
             const std::optional<std::string> code = LanguageCodeFor(parts.prefix);
             const std::string letters = DescribeForeignLetters(parts.prefix);
@@ -356,7 +355,7 @@ void CheckListedSections(const FileContext& file, const RecordedFile& recorded, 
         const std::size_t at = named++;
         // The last name that fits is cut where the list ends: a name of no section.
         const bool cut = at + 1 == listed.size() && listed[at].size() < section.name.size() &&
-                         SameName(listed[at], section.name.substr(0, listed[at].size()));
+                         SameIniName(listed[at], section.name.substr(0, listed[at].size()));
         if (at < listed.size() && !cut) continue;
         findings.Add(Severity::Error, "section-beyond-list", Location{file.name, section.name, "", section.line},
                      "the plug-in reads the names of a file's sections into a list of " +
@@ -384,7 +383,7 @@ std::vector<std::string> LanguagesInFiles(const CheckContext& context) {
             const std::vector<std::string>& fields = kind == SectionKind::Entry ? EntryFields() : NameFields;
             for (const ScannedKey& key : section.keys) {
                 const KeyParts parts = SplitKey(key.name, fields);
-                if (!key.hasEquals || !parts.known || !IsLanguagePrefix(parts.prefix)) continue;
+                if (!key.hasEquals || !parts.known || !IsLanguageCode(parts.prefix)) continue;
                 const std::string language = LowerAscii(parts.prefix);
                 if (std::find(languages.begin(), languages.end(), language) == languages.end())
                     languages.push_back(language);

@@ -17,6 +17,9 @@ std::vector<std::string> LanguagesInFiles(const CheckContext& context);
 void CheckSections(const CheckContext& context, const LoadRecord& record, Findings& findings,
                    std::vector<PassedSection>& passed);
 
+// A language code as a host reports it, and as a key's prefix names it: one or two letters.
+bool IsLanguageCode(const std::string& code);
+
 // The fields of a search entry, as written after the language prefix.
 const std::vector<std::string>& EntryFields();
 

@@ -4,6 +4,7 @@
 // texts are converted to UTF-8 as they are written (Text, Shown); file names and paths are
 // UTF-8 already.
 #include <sstream>
+#include <type_traits>
 
 #include "platform/CodePage.h"
 #include "tools/check/ReportWriters.h"
@@ -71,35 +72,35 @@ std::string FieldOrigin(const Origin& origin) {
     case Origin::FallbackKey: return origin.where.key + line + " (French fallback)";
     case Origin::Option:
         return origin.where.file.empty() ? "built-in option"
-                                         : "[OPTION] " + origin.where.key + " of " + origin.where.file + line;
+                                         : "[" + std::string(OptionSection) + "] " + origin.where.key + " of " + origin.where.file + line;
     case Origin::BuiltIn: return "built-in";
     case Origin::Empty: break;
     }
     return std::string();
 }
 
+// An entry's value in words, by its row's kind; an optional text left empty is "none".
+std::string EntryValue(const EntryKey& key, const TCurrentEntry& values) {
+    std::string text;
+    VisitField(key.value, values, [&](const auto& value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, bool>) text = OnOff(value);
+        else if constexpr (std::is_same_v<Value, std::int32_t>) text = DescribeInteger(key, value);
+        else text = value.empty() && !key.required ? std::string("none") : Shown(value);
+    });
+    return text;
+}
+
 void WriteEntry(std::ostringstream& out, const EntryReport& entry) {
-    const TSearchEntry& e = entry.stored;
-    out << "  " << entry.position << ". " << Shown(e.Title.Str()) << "   [" << Text(entry.section.section) << "] of "
+    const TCurrentEntry values = entry.StoredValues();
+    out << "  " << entry.position << ". " << Shown(values.Title) << "   [" << Text(entry.section.section) << "] of "
         << entry.section.file;
     if (entry.section.line > 0) out << ", line " << entry.section.line;
     out << "\n";
-    const struct {
-        const char* name;
-        std::string value;
-        const Origin& origin;
-    } rows[] = {
-        {"title", Shown(e.Title.Str()), entry.title},
-        {"url", Shown(e.Url.Str()), entry.url},
-        {"encode", DescribeEncode(e.Encode), entry.encode},
-        {"navigator", OnOff(e.Navigator), entry.navigator},
-        {"clipboard", OnOff(e.Clipboard), entry.clipboard},
-        {"trim", OnOff(e.Trim), entry.trim},
-        {"pattern", e.RegExp.length ? Shown(e.RegExp.Str()) : std::string("none"), entry.pattern},
-    };
-    for (const auto& row : rows) {
-        const std::string origin = FieldOrigin(Readable(row.origin));
-        out << "       " << Pad(row.name, 10) << " " << (origin.empty() ? row.value : Pad(row.value, 40) + "  " + origin)
+    for (const EntryKey& key : EntryKeys) {
+        const std::string value = EntryValue(key, values);
+        const std::string origin = FieldOrigin(Readable(entry.OriginOf(key)));
+        out << "       " << Pad(FieldName(key), 10) << " " << (origin.empty() ? value : Pad(value, 40) + "  " + origin)
             << "\n";
     }
 }
@@ -115,9 +116,9 @@ void WriteTries(std::ostringstream& out, const LanguageReport& language, const s
                 << (item.enabled && !item.why.empty() ? ": " + Text(item.why) : "") << "\n";
             continue;
         }
-        out << "       opens     " << (item.opens ? Shown(item.address) : "nothing (NAVIGATOR is off)") << "\n";
+        out << "       opens     " << (item.opens ? Shown(item.address) : "nothing (" + std::string(EntryKeyOf(&TCurrentEntry::Navigator).field) + " is off)") << "\n";
         if (!item.opens) out << "       address   " << Shown(item.address) << " (built, not used)\n";
-        out << "       clipboard " << (item.copies ? Shown(item.query) : "nothing (CLIPBOARD is off)") << "\n";
+        out << "       clipboard " << (item.copies ? Shown(item.query) : "nothing (" + std::string(EntryKeyOf(&TCurrentEntry::Clipboard).field) + " is off)") << "\n";
     }
 }
 
@@ -179,7 +180,7 @@ std::string WriteText(const CheckReport& report) {
         out << "\nToolbar buttons (without a section, a button is wanted at place 2 only)\n";
         for (const ButtonSection& button : report.buttons) {
             out << "  [" << Text(button.name) << "]\n";
-            for (const ButtonKey& key : button.keys)
+            for (const WrittenButtonKey& key : button.keys)
                 out << "       " << Pad(Text(key.key), 10) << " " << Pad(Shown(key.text), 8) << " in " << key.file << ", line "
                     << key.line << "\n";
         }

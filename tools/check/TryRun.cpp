@@ -36,7 +36,7 @@ std::vector<TryItem> TryEntries(const std::optional<std::string>& selection, con
             item.address = SearchAddress(current, verdict.steps.query);
             item.opens = verdict.steps.opens;
         } else {
-            const Location* where = position < entries.size() ? &entries[position].pattern.where : nullptr;
+            const Location* where = position < entries.size() ? &entries[position].OriginOf(&TCurrentEntry::RegExp).where : nullptr;
             const cli::PatternOrigin origin = where ? cli::PatternOrigin{where->key, where->section, where->file}
                                                     : cli::PatternOrigin{};
             item.why = cli::RefusalText(verdict, current.RegExp, origin);

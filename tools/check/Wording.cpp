@@ -3,6 +3,7 @@
 
 
 #include "platform/CodePage.h"
+#include "tools/check/IniScan.h"
 
 namespace qs::check {
 
@@ -32,6 +33,14 @@ IntegerUse UseOf(const EntryKey& entry) {
 
 std::string DescribeInteger(const OptionKey& option, std::int32_t value) {
     return UseOf(option) == IntegerUse::EncodingMode ? DescribeEncode(value) : std::to_string(value);
+}
+
+std::string DescribeInteger(const EntryKey& entry, std::int32_t value) {
+    return UseOf(entry) == IntegerUse::EncodingMode ? DescribeEncode(value) : std::to_string(value);
+}
+
+std::string FieldName(const EntryKey& entry) {
+    return LowerAscii(entry.field);
 }
 
 std::string OnOff(bool value) { return value ? "on" : "off"; }

@@ -17,8 +17,12 @@ IntegerUse UseOf(const EntryKey& entry);
 std::string DescribeEncode(std::int32_t encode);
 // An encoding mode the plug-in does not know, as written: "ENCODE=3 is none of 0, 1 and 2: ...".
 std::string EncodeOutOfRange(const std::string& key, const std::string& written);
-// An option's integer: the encoding mode described, another number as it is.
+// A key's integer: the encoding mode described, another number as it is.
 std::string DescribeInteger(const OptionKey& option, std::int32_t value);
+std::string DescribeInteger(const EntryKey& entry, std::int32_t value);
+// An entry's field as the report names it: its key after the language prefix, in lower case
+// ("title", "regexp").
+std::string FieldName(const EntryKey& entry);
 std::string OnOff(bool value);
 // "en_TITLE in [SEARCH_WEB] of Quickseek.ini, line 12", "built-in default".
 std::string DescribeOrigin(const Origin& origin);

@@ -13,6 +13,7 @@
 #include "tools/check/CheckerSystem.h"
 #include "tools/check/FolderCheck.h"
 #include "tools/check/ReportWriters.h"
+#include "tools/check/SectionRules.h"
 #include "tools/cli/ArgumentText.h"
 #include "tools/cli/TerminalText.h"
 
@@ -113,7 +114,7 @@ std::optional<int> ReadArguments(const std::vector<std::string>& arguments, qs::
         }
     }
     for (const std::string& language : request.languages) {
-        if (language.empty() || language.size() > 2) {
+        if (!qs::check::IsLanguageCode(language)) {
             Fail("--lang " + language + ": a host reports a language as one or two letters, such as en");
             return 2;
         }

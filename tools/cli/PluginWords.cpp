@@ -1,6 +1,7 @@
 // The refusals and the shortcut code in words.
 #include "tools/cli/PluginWords.h"
 
+#include "config/Schema.h"
 #include "text/Hex.h"
 
 namespace qs::cli {
@@ -11,7 +12,9 @@ std::string RefusalText(const ItemVerdict& verdict, const std::string& pattern, 
     case Refusal::None: return std::string();
     case Refusal::NothingSelected: return "nothing is selected";
     case Refusal::BeginsWithZeroByte: return "the selection begins with a zero byte, so the plug-in reads it as empty";
-    case Refusal::OnlySpaces: return "the selection holds only spaces, which TRIM removes";
+    case Refusal::OnlySpaces:
+        return std::string("the selection holds only spaces, which ") + EntryKeyOf(&TCurrentEntry::Trim).field +
+               " removes";
     case Refusal::PatternRefused:
         return "the pattern " + where + " has an error at character " + std::to_string(verdict.fault->position + 1) +
                " (" + pattern::DescribePatternFault(verdict.fault->fault) + "), so it matches nothing";

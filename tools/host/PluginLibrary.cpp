@@ -3,10 +3,6 @@
 
 namespace host {
 
-const char* const ExportNames[8] = {"OnClicSousMenu", "DefinirUnSousMenu", "AjouterBoutonRaccourciMenu",
-                                    "OnGereRaccourci", "ShowInformation",   "NomPlugin",
-                                    "ApresCreationPlugin", "Init"};
-
 namespace {
 template <typename Function>
 void Bind(Function& target, void* address) {
@@ -15,14 +11,9 @@ void Bind(Function& target, void* address) {
 }  // namespace
 
 PluginLibrary::PluginLibrary(void* handle, std::string path) : handle_(handle), path_(std::move(path)) {
-    Bind(exports_.OnClicSousMenu, ExportByName("OnClicSousMenu"));
-    Bind(exports_.DefinirUnSousMenu, ExportByName("DefinirUnSousMenu"));
-    Bind(exports_.AjouterBoutonRaccourciMenu, ExportByName("AjouterBoutonRaccourciMenu"));
-    Bind(exports_.OnGereRaccourci, ExportByName("OnGereRaccourci"));
-    Bind(exports_.ShowInformation, ExportByName("ShowInformation"));
-    Bind(exports_.NomPlugin, ExportByName("NomPlugin"));
-    Bind(exports_.ApresCreationPlugin, ExportByName("ApresCreationPlugin"));
-    Bind(exports_.Init, ExportByName("Init"));
+#define QS_BIND_EXPORT(ordinal, name, result, parameters) Bind(exports_.name, ExportByName(#name));
+    QS_PLUGIN_EXPORTS(QS_BIND_EXPORT)
+#undef QS_BIND_EXPORT
 }
 
 }  // namespace host

@@ -4,26 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "hostapi/Boundary.h"
+#include "hostapi/PluginExports.h"
 
 namespace host {
 
+// The eight exports, typed by their one declaration.
 struct PluginExports {
-    QsBool(QS_STDCALL* OnClicSousMenu)(std::int32_t index) = nullptr;
-    QsBool(QS_STDCALL* DefinirUnSousMenu)(std::int32_t index, QsBool* enabled, QsBool* visible,
-                                          std::int32_t reserved, char* caption) = nullptr;
-    QsBool(QS_STDCALL* AjouterBoutonRaccourciMenu)(std::int32_t place, std::int32_t* iconNumber,
-                                                   char* bitmapFileName, std::int32_t* position,
-                                                   std::int32_t* entryCount) = nullptr;
-    QsBool(QS_STDCALL* OnGereRaccourci)(std::int32_t ignored) = nullptr;
-    void(QS_STDCALL* ShowInformation)() = nullptr;
-    QsBool(QS_STDCALL* NomPlugin)(char* name, std::int32_t* length) = nullptr;
-    std::int32_t(QS_STDCALL* ApresCreationPlugin)() = nullptr;
-    void(QS_STDCALL* Init)(std::int32_t, std::int32_t) = nullptr;
+#define QS_EXPORT_POINTER(ordinal, name, result, parameters) name##Function* name = nullptr;
+    QS_PLUGIN_EXPORTS(QS_EXPORT_POINTER)
+#undef QS_EXPORT_POINTER
 };
-
-// The names of the exports, in ordinal order (ordinal = index + 1).
-extern const char* const ExportNames[8];
 
 class PluginLibrary {
 public:

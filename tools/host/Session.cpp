@@ -84,7 +84,7 @@ void Session::Menu() {
         MenuAnswer answer;
         answer.index = index;
         answer.enabled = answer.visible = 0xCC;
-        char caption[256] = {};
+        char caption[CaptionBufferSize] = {};
         answer.exists = plugin_.DefinirUnSousMenu(index, &answer.enabled, &answer.visible, 0, caption) != 0;
         answer.caption = caption;
         view_->MenuItem(answer);
@@ -110,7 +110,7 @@ void Session::Button(std::int32_t place) {
     ButtonAnswer button;
     button.place = place;
     button.icon = button.position = button.count = 0x5A5A5A5A;
-    char bitmap[64] = "(untouched)";
+    char bitmap[BitmapNameBufferSize] = "(untouched)";
     button.wanted = plugin_.AjouterBoutonRaccourciMenu(place, &button.icon, bitmap, &button.position, &button.count);
     button.bitmap = bitmap;
     view_->ButtonAsked(button);
@@ -118,7 +118,7 @@ void Session::Button(std::int32_t place) {
 
 void Session::Name() {
     NameAnswer name;
-    char text[4096] = "(untouched)";
+    char text[PluginNameBufferSize] = "(untouched)";
     name.length = -1;
     name.copied = plugin_.NomPlugin(text, &name.length);
     name.name = text;

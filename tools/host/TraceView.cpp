@@ -37,9 +37,9 @@ public:
         qs::cli::PrintLine("loaded " + context_.library.Path());
         if (context_.settings.staged) qs::cli::PrintLine("  configuration from " + context_.settings.shownFolder);
         bool complete = true;
-        for (int i = 0; i < 8; ++i) {
-            const bool found = context_.library.ExportByName(ExportNames[i]) != nullptr;
-            std::printf("  export %d %s: %s\n", i + 1, ExportNames[i], found ? "found" : "MISSING");
+        for (int i = 0; i < PluginExportCount; ++i) {
+            const bool found = context_.library.ExportByName(PluginExportNames[i]) != nullptr;
+            std::printf("  export %d %s: %s\n", i + 1, PluginExportNames[i], found ? "found" : "MISSING");
             complete = complete && found;
         }
         return complete;

@@ -47,9 +47,9 @@ public:
     bool Start() override {
         PluginLibrary& library = context_.library;
         bool complete = true;
-        for (int i = 0; i < 8; ++i) {
-            if (library.ExportByName(ExportNames[i]) == nullptr) {
-                qs::cli::PrintLine(std::string(PluginLibrary::FileName()) + " lacks the export " + ExportNames[i] +
+        for (int i = 0; i < PluginExportCount; ++i) {
+            if (library.ExportByName(PluginExportNames[i]) == nullptr) {
+                qs::cli::PrintLine(std::string(PluginLibrary::FileName()) + " lacks the export " + PluginExportNames[i] +
                                    ": it is not a Quickseek plug-in");
                 complete = false;
             }
@@ -136,7 +136,7 @@ public:
         const ConfigurationReading& configuration = context_.configuration;
         const std::string text = configuration.IsRead() ? configuration.Options().Shortcut : qs::TPluginOptions().Shortcut;
         const std::string shortcut =
-            "the shortcut " + Shown(text) + (configuration.IsRead() ? " (SHORTCUT)" : " (built in)");
+            "the shortcut " + Shown(text) + (configuration.IsRead() ? std::string(" (") + qs::OptionKeyOf(&qs::TPluginOptions::Shortcut).key + ")" : " (built in)");
         if (!code) return qs::cli::PrintLine(indent_ + "the plug-in registered no shortcut");
         if (*code == 0)
             return qs::cli::PrintLine(indent_ + shortcut + " names no key: the host is given the code 0, no shortcut" +
@@ -202,7 +202,8 @@ private:
             const bool expected = plan.verdict.enabled;
             std::string state = item.enabled ? "enabled" : "disabled: " + Shown(plan.refusal);
             if (item.enabled && expected && !plan.verdict.steps.accepted)
-                state += " (CTRLMENU=0), but a click is refused: " + Shown(plan.refusal);
+                state += std::string(" (") + qs::OptionKeyOf(&qs::TPluginOptions::CtrlMenu).key + "=0), but a click is refused: " +
+                         Shown(plan.refusal);
             if ((item.enabled != 0) != expected)
                 state = item.enabled ? "enabled, although its configuration says disabled: " + Shown(plan.refusal)
                                      : "disabled, although its configuration says enabled";
@@ -231,7 +232,9 @@ private:
                 why = context_.configuration.IsRead() ? "there is no such item" : "Init has not run yet";
             const bool beepOff = context_.configuration.IsRead() && !context_.configuration.Options().BeepOnFailure;
             qs::cli::PrintLine(indent_ + "refused, " +
-                               (beeped ? "with a beep: " : beepOff ? "without a beep (BEEP=0): " : "without a beep: ") +
+                               (beeped    ? std::string("with a beep: ")
+                                : beepOff ? std::string("without a beep (") + qs::OptionKeyOf(&qs::TPluginOptions::BeepOnFailure).key + "=0): "
+                                          : std::string("without a beep: ")) +
                                why);
         }
 
@@ -275,7 +278,7 @@ private:
                 qs::cli::PrintLine(indent_ + "could not open " + address + ": " + DescribeDelivery(*call.delivery));
             }
         }
-        if (plan.verdict.steps.accepted && !plan.verdict.steps.opens) qs::cli::PrintLine(indent_ + "opens nothing (NAVIGATOR=0)");
+        if (plan.verdict.steps.accepted && !plan.verdict.steps.opens) qs::cli::PrintLine(indent_ + "opens nothing (" + qs::EntryKeyOf(&qs::TCurrentEntry::Navigator).field + "=0)");
         if (plan.verdict.steps.accepted && plan.verdict.steps.opens && calls.size() < expectedShellCalls)
             qs::cli::PrintLine(indent_ + "nothing was opened, although the entry opens " + Shown(plan.address));
     }

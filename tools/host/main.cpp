@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -146,11 +147,8 @@ int Fail(const std::string& message, bool showUsage = false) {
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Every argument in UTF-8: folders as paths are carried, selections as typed.
-    const std::vector<std::string> arguments = qs::cli::ProgramArguments(argc, argv);
+// The whole run, over the arguments in UTF-8: folders as paths are carried, selections as typed.
+int Run(const std::vector<std::string>& arguments) {
     std::string folder = DefaultPluginFolder();
     std::string configFolder;
     host::SessionSettings settings;
@@ -233,4 +231,20 @@ int main(int argc, char** argv) {
     library.reset();
     std::fflush(stdout);
     return 0;
+}
+
+}  // namespace
+
+// A failure of the host itself (no temporary folder, no memory) ends the run with its reason
+// and an error status, never with an uncaught exception.
+int main(int argc, char** argv) {
+    try {
+        return Run(qs::cli::ProgramArguments(argc, argv));
+    } catch (const std::exception& failure) {
+        std::fflush(stdout);
+        return Fail(std::string("stopped: ") + failure.what());
+    } catch (...) {
+        std::fflush(stdout);
+        return Fail("stopped by a failure of an unknown kind");
+    }
 }

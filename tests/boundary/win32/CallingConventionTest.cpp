@@ -81,7 +81,7 @@ TEST_F(CallingConvention, EachExportRemovesItsArgumentsAndAnswersOneByteBooleans
 TEST_F(CallingConvention, OrdinalsOneToEightNameTheExportsInOrder) {
     Load();
     for (int ordinal = 1; ordinal <= 8; ++ordinal)
-        EXPECT_EQ(Library().ExportByOrdinal(ordinal), Library().ExportByName(host::ExportNames[ordinal - 1]))
+        EXPECT_EQ(Library().ExportByOrdinal(ordinal), Library().ExportByName(PluginExportNames[ordinal - 1]))
             << ordinal;
     EXPECT_EQ(Library().ExportByOrdinal(9), nullptr);
 }

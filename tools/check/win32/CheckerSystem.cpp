@@ -13,6 +13,7 @@
 #include "platform/ModulePath.h"
 #include "platform/Profile.h"
 #include "platform/win32/WidePath.h"
+#include "tools/cli/LibraryFileNames.h"
 #include "tools/cli/TerminalText.h"
 
 namespace qs::check {
@@ -68,7 +69,7 @@ bool IsConsole(DWORD which) {
 
 LibraryFile FindLibrary(const std::string& folder) {
     LibraryFile library;
-    library.name = "Quickseek.dll";
+    library.name = cli::WindowsLibraryFileName;
     library.path = JoinPath(folder, library.name, PathSeparator());
     library.exists = FileExists(library.path);
     if (library.exists) library.version = FileVersion(library.path);

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -110,8 +112,13 @@ struct DesktopRecorder::Impl {
 };
 
 DesktopRecorder::DesktopRecorder(PluginLibrary&, DesktopMode mode) : impl_(new Impl) {
-    char pattern[] = "/tmp/quickseek-desktop-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
+    // The stand-ins' folder, in the temporary folder of the environment (TMPDIR) as usual.
+    const char* temporary = std::getenv("TMPDIR");
+    const std::string parent = temporary != nullptr && *temporary != '\0' ? temporary : "/tmp";
+    std::string pattern = parent + "/quickseek-desktop-XXXXXX";
+    if (mkdtemp(&pattern[0]) == nullptr)
+        throw std::runtime_error("cannot make a folder for the desktop's stand-ins in " + parent + ": " +
+                                 std::strerror(errno));
     Impl& impl = *impl_;
     impl.mode = mode;
     impl.folder = pattern;

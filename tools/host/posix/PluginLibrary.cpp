@@ -3,9 +3,11 @@
 
 #include <dlfcn.h>
 
+#include "tools/cli/LibraryFileNames.h"
+
 namespace host {
 
-const char* PluginLibrary::FileName() { return "Quickseek.so"; }
+const char* PluginLibrary::FileName() { return qs::cli::LinuxLibraryFileName; }
 
 std::unique_ptr<PluginLibrary> PluginLibrary::Load(const std::string& folder, std::string* error) {
     std::string path = folder;

@@ -4,10 +4,11 @@
 #include <windows.h>
 
 #include "platform/win32/WidePath.h"
+#include "tools/cli/LibraryFileNames.h"
 
 namespace host {
 
-const char* PluginLibrary::FileName() { return "Quickseek.dll"; }
+const char* PluginLibrary::FileName() { return qs::cli::WindowsLibraryFileName; }
 
 std::unique_ptr<PluginLibrary> PluginLibrary::Load(const std::string& folder, std::string* error) {
     std::string path = folder;
