@@ -21,8 +21,10 @@ std::string ReadSelection(std::int32_t length) {
 }
 
 std::string SelectionAsRead(std::string written) {
-    const void* zero = std::memchr(written.data(), '\0', written.size());
-    if (zero) written.resize(static_cast<std::size_t>(static_cast<const char*>(zero) - written.data()));
+    // The string keeps a zero after its last byte whatever was written into it, so the search
+    // stops there at the latest. strlen rather than memchr: the DLL's runtime (under Wine)
+    // looks for a zero several times faster than for any other byte.
+    written.resize(std::strlen(written.c_str()));
     return written;
 }
 

@@ -37,11 +37,14 @@ int Commonness(unsigned char byte) {
 
 struct Probe {
     std::size_t first;   // offsets in the literal of the two bytes compared, first < second
+                         // (both 0 for a literal of one byte)
     std::size_t second;
 };
 
-// The rarest byte, and the rarest of the others, a byte of another value where there is one.
+// The rarest byte, and the rarest of the others, a byte of another value where there is one;
+// a literal of one byte compares it twice.
 Probe ChooseProbe(const std::string& literal) {
+    if (literal.size() == 1) return {0, 0};
     const auto commonness = [&](std::size_t i) { return Commonness(static_cast<unsigned char>(literal[i])); };
     std::size_t rarest = 0;
     for (std::size_t i = 1; i < literal.size(); ++i) {
@@ -101,9 +104,10 @@ bool HasSse2() {
 bool ContainsLiteral(const std::string& text, const std::string& literal) {
     if (literal.empty()) return true;
     if (literal.size() > text.size()) return false;
-    if (literal.size() == 1) return std::memchr(text.data(), literal[0], text.size()) != nullptr;
 #if QS_X86_VECTORS
     static const bool sse2 = HasSse2();
+    // A single byte too: the DLL's runtime (under Wine) has a memchr that reads one byte at a
+    // time, several times slower than this scan (both offsets of the probe are then 0).
     if (sse2) {
         const Probe probe = ChooseProbe(literal);
         // Start positions s with s + literal.size() <= text.size().
@@ -120,6 +124,7 @@ bool ContainsLiteral(const std::string& text, const std::string& literal) {
         }
     }
 #endif
+    if (literal.size() == 1) return std::memchr(text.data(), literal[0], text.size()) != nullptr;
     return ContainsFrom(text, literal, 0);
 }
 
