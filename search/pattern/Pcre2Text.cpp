@@ -25,6 +25,8 @@ constexpr const char* kLoneByteFF = "[\\x{ff}\\x{ff}]";
 
 // More quantifiers in a row than this would not fit in any compiled PCRE2 pattern.
 constexpr std::uint64_t kMostPieces = 16384;
+// Within PCRE2's default limit of 250 nested parentheses.
+constexpr std::uint64_t kMostNestedPieces = 200;
 
 // The byte as a member of a PCRE2 class, whatever follows it.
 void AppendClassByte(std::string& out, unsigned byte) {
@@ -206,13 +208,47 @@ private:
             AppendQuantifier(out_, 0, 0, true, repeat.lazy);
             return true;
         }
-        for (std::uint64_t left = repeat.maximum - repeat.minimum; left > 0;) {
+        const std::uint64_t rest = repeat.maximum - repeat.minimum;
+        if (form_ == Pcre2Form::Dfa && rest > kLargestEngineCount && rest / kLargestEngineCount <= kMostNestedPieces) {
+            AppendOptionalRest(once, rest, repeat.lazy);
+            return true;
+        }
+        for (std::uint64_t left = rest; left > 0;) {
             const std::uint64_t piece = std::min(left, kLargestEngineCount);
             out_ += once;
             AppendQuantifier(out_, 0, piece, false, repeat.lazy);
             left -= piece;
         }
         return true;
+    }
+
+    // Up to `rest` further copies, written so that each count has one reading: optional pieces
+    // in a row (x{0,65535}x{0,34465}) can split a count in many ways, and PCRE2's DFA matcher
+    // keeps a thread for each split, which makes its work grow with the square of the text.
+    // Here a count below 65535 takes the short branch, any other the full piece and the rest.
+    void AppendOptionalRest(const std::string& once, std::uint64_t rest, bool lazy) {
+        if (rest <= kLargestEngineCount) {
+            out_ += once;
+            AppendQuantifier(out_, 0, rest, false, lazy);
+            return;
+        }
+        const auto shortBranch = [&] {
+            out_ += once;
+            AppendQuantifier(out_, 0, kLargestEngineCount - 1, false, lazy);
+        };
+        out_ += "(?:";
+        if (lazy) {
+            shortBranch();
+            out_ += '|';
+        }
+        out_ += once;
+        AppendQuantifier(out_, kLargestEngineCount, kLargestEngineCount, false, false);
+        AppendOptionalRest(once, rest - kLargestEngineCount, lazy);
+        if (!lazy) {
+            out_ += '|';
+            shortBranch();
+        }
+        out_ += ')';
     }
 
     const Pattern& pattern_;

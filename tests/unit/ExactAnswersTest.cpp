@@ -157,4 +157,17 @@ TEST(ExactAnswers, RepeatCountsBeyondTheEngines) {
     }, false);
 }
 
+// An optional count above 65535 splits into pieces; written so that each count has one
+// reading, the matcher that keeps a thread per reading stays linear in the text (written as
+// pieces in a row, a selection of 100,000 digits once froze the menu for minutes).
+TEST(ExactAnswers, OptionalCountsBeyondTheEnginesStayLinear) {
+    const std::string digits(100000, '7');
+    ExpectCases({
+        {"^\\d{0,100000}$", digits, digits + "x"},
+        {"^\\d{0,100000}?$", digits, digits + "x"},
+        {"^\\d{3,140000}x", digits + "x", digits},
+        {"^x\\d{0,140000}?7x", "x" + digits + "x", "x" + digits},
+    }, false);
+}
+
 }  // namespace
