@@ -69,4 +69,15 @@ bool IsValidUtf8(const std::string& text) {
     return true;
 }
 
+std::vector<char32_t> Utf8CodePoints(const std::string& utf8) {
+    std::vector<char32_t> codes;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const Utf8Sequence sequence = DecodeUtf8(bytes + at, utf8.size() - at);
+        codes.push_back(sequence.valid ? sequence.code : 0xFFFD);
+        at += sequence.length;
+    }
+    return codes;
+}
+
 }  // namespace qs

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace qs {
 
@@ -22,5 +23,8 @@ void AppendUtf8(std::string& out, char32_t code);
 
 // True when every sequence of the text is valid UTF-8.
 bool IsValidUtf8(const std::string& text);
+
+// The text's code points, U+FFFD for each broken sequence.
+std::vector<char32_t> Utf8CodePoints(const std::string& utf8);
 
 }  // namespace qs

@@ -14,27 +14,11 @@
 #include "search/pattern/PatternParser.h"
 #include "search/pattern/PreparedPattern.h"
 #include "tests/support/PluginFolder.h"
+#include "tests/support/PercentEscapes.h"
 
 namespace {
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string Unescape(const std::string& field) {
-    std::string bytes;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '%' && i + 2 < field.size() && HexValue(field[i + 1]) >= 0 && HexValue(field[i + 2]) >= 0) {
-            bytes += static_cast<char>(HexValue(field[i + 1]) * 16 + HexValue(field[i + 2]));
-            i += 2;
-        } else {
-            bytes += field[i];
-        }
-    }
-    return bytes;
-}
+using qs::test::Unescape;
 
 const char* AnswerName(qs::FilterAnswer::Kind kind) {
     switch (kind) {

@@ -16,29 +16,13 @@
 #include "search/pattern/Pcre2DfaSearch.h"
 #include "search/pattern/PreparedPattern.h"
 #include "tests/support/PluginFolder.h"
+#include "tests/support/PercentEscapes.h"
 
 namespace {
 
 namespace pattern = qs::pattern;
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string Unescape(const std::string& field) {
-    std::string bytes;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '%' && i + 2 < field.size() && HexValue(field[i + 1]) >= 0 && HexValue(field[i + 2]) >= 0) {
-            bytes += static_cast<char>(HexValue(field[i + 1]) * 16 + HexValue(field[i + 2]));
-            i += 2;
-        } else {
-            bytes += field[i];
-        }
-    }
-    return bytes;
-}
+using qs::test::Unescape;
 
 TEST(PerlCrosscheck, SameAnswersAsPerl) {
     std::istringstream file(qs_test::ReadFile(qs_test::SourceFile("tests/data/patterns/perl-crosscheck.txt")));

@@ -38,17 +38,6 @@ const char* Outcome(Use use) {
     return "the plug-in reads";
 }
 
-std::vector<char32_t> CodePoints(const std::string& utf8) {
-    std::vector<char32_t> codes;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
-    for (std::size_t at = 0; at < utf8.size();) {
-        const Utf8Sequence sequence = DecodeUtf8(bytes + at, utf8.size() - at);
-        codes.push_back(sequence.valid ? sequence.code : 0xFFFD);
-        at += sequence.length;
-    }
-    return codes;
-}
-
 std::string Utf8Of(char32_t code) {
     std::string utf8;
     AppendUtf8(utf8, code);
@@ -71,7 +60,7 @@ void CheckWideValue(const FileContext& file, const ScannedSection& section, cons
     bool lost = false;  // a character became "?", not a letter like it
     std::string encoded;
     std::set<char32_t> seen;
-    for (const char32_t code : CodePoints(*utf8)) {
+    for (const char32_t code : Utf8CodePoints(*utf8)) {
         if (Utf8ToAnsi(Utf8Of(code)) || !seen.insert(code).second) continue;
         lacking.push_back(code);
         const std::optional<std::u16string> units = Utf8ToUtf16(Utf8Of(code));
@@ -116,7 +105,7 @@ void CheckAnsiValue(const FileContext& file, const ScannedSection& section, cons
     for (const char byte : key.value) {
         const unsigned char value = static_cast<unsigned char>(byte);
         if (value < 0x80 || !seen.insert(value).second) continue;
-        const std::vector<char32_t> codes = CodePoints(AnsiToUtf8(std::string(1, byte)));
+        const std::vector<char32_t> codes = Utf8CodePoints(AnsiToUtf8(std::string(1, byte)));
         // A single-byte code page's table gives an undefined byte a control code or a code of
         // the private use area (Windows-1253's D2 is U+F8FD).
         const bool control = codes.size() == 1 && codes[0] >= 0x80 && codes[0] <= 0x9F;
@@ -139,7 +128,7 @@ void CheckAnsiValue(const FileContext& file, const ScannedSection& section, cons
     // [a-zа-я] mixes scripts on purpose; UTF-8 read as ANSI has a warning of its own.
     if (UseOfKey(key.name) == Use::Pattern || file.scan.firstUtf8Line != 0) return;
     // "Encyclopйdie": Windows-1252's é read as Windows-1251's й, inside a word of ASCII letters.
-    const std::vector<char32_t> codes = CodePoints(AnsiToUtf8(key.value));
+    const std::vector<char32_t> codes = Utf8CodePoints(AnsiToUtf8(key.value));
     const auto isAsciiLetter = [](char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     const auto isOtherLetter = [](char32_t c) { return c >= 0x80 && HoldsNonLatinLetters(Utf8ToAnsi(Utf8Of(c)).value_or("")); };
     for (std::size_t i = 0; i + 1 < codes.size(); ++i) {

@@ -58,17 +58,6 @@ char LatinLookAlike(char32_t code) {
     return 0;
 }
 
-std::vector<char32_t> CodePoints(const std::string& utf8) {
-    std::vector<char32_t> codes;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
-    for (std::size_t at = 0; at < utf8.size();) {
-        const Utf8Sequence sequence = DecodeUtf8(bytes + at, utf8.size() - at);
-        codes.push_back(sequence.valid ? sequence.code : 0xFFFD);
-        at += sequence.length;
-    }
-    return codes;
-}
-
 // The languages whose code a user of this code page is likeliest to need, with how the
 // script of the code page spells each code.
 struct LanguageOfCodePage {
@@ -101,7 +90,7 @@ std::string CodePointName(char32_t code) {
 
 std::vector<ForeignLetter> ForeignLetters(const std::string& name) {
     std::vector<ForeignLetter> letters;
-    for (const char32_t code : CodePoints(AnsiToUtf8(name))) {
+    for (const char32_t code : Utf8CodePoints(AnsiToUtf8(name))) {
         if (code < 0x80) continue;
         std::string utf8;
         AppendUtf8(utf8, code);
@@ -111,7 +100,7 @@ std::vector<ForeignLetter> ForeignLetters(const std::string& name) {
 }
 
 std::optional<std::string> AsciiTwin(const std::string& name) {
-    const std::vector<char32_t> codes = CodePoints(AnsiToUtf8(name));
+    const std::vector<char32_t> codes = Utf8CodePoints(AnsiToUtf8(name));
     if (std::all_of(codes.begin(), codes.end(), [](char32_t code) { return code < 0x80; })) return std::nullopt;
     std::string twin;
     for (const char32_t code : codes) {
@@ -151,7 +140,7 @@ std::string RetypeInLatinLayout(const std::string& name) {
 }
 
 bool HoldsNonLatinLetters(const std::string& text) {
-    for (const char32_t code : CodePoints(AnsiToUtf8(text))) {
+    for (const char32_t code : Utf8CodePoints(AnsiToUtf8(text))) {
         if (code < 0x80) continue;
         const char* const script = ScriptOf(code);
         if (std::strcmp(script, "Latin") != 0 && std::strcmp(script, "non-ASCII") != 0 &&
