@@ -1,9 +1,8 @@
 // Reading the host's current selection.
 #include "search/SelectionReader.h"
 
-#include <cstring>
-
 #include "hostapi/DUnitExternal.h"
+#include "text/ZeroByte.h"
 
 namespace qs {
 
@@ -22,9 +21,8 @@ std::string ReadSelection(std::int32_t length) {
 
 std::string SelectionAsRead(std::string written) {
     // The string keeps a zero after its last byte whatever was written into it, so the search
-    // stops there at the latest. strlen rather than memchr: the DLL's runtime (under Wine)
-    // looks for a zero several times faster than for any other byte.
-    written.resize(std::strlen(written.c_str()));
+    // stops there at the latest.
+    written.resize(FirstZeroByte(written.data(), written.size()));
     return written;
 }
 

@@ -8,7 +8,8 @@
 //       the first cycle, the others' median and mean, and the process's memory
 //   Tidewire2.exe menu LIBRARY SAMPLES
 //       the sub-menu of 20 entries with CTRLMENU on, as the host builds it (20 DefinirUnSousMenu
-//       calls) with 1 KiB, 1 MiB and 16 MiB selected; beside it, the selection copied 20 times
+//       calls) with 1 KiB, 1 MiB and 16 MiB selected; beside it, the selection copied 20 times,
+//       and copied 20 times into a new block each
 //   Tidewire2.exe init LIBRARY SAMPLES
 //       Init on a configuration of 500 entries; beside it, reading that file into memory once,
 //       and reading each of its keys once through the system's profile functions
@@ -296,11 +297,21 @@ int MenuCommand(const fs::path& library, long samples) {
                 KeepWritten(&copy[0]);
             }
         });
-        const std::vector<Summary> summaries =
-            SampleInTurn({[&] { return menu.Sample(); }, [&] { return copies.Sample(); }}, samples);
+        // Each item's reading takes a new block: what that costs before anything is done with
+        // the text (the pages of a large block come new from the system each time).
+        const RepeatedWork fresh([&] {
+            for (int i = 0; i < kMenuItems; ++i) {
+                std::string block(bytes + 1, '\0');
+                std::memcpy(&block[0], selection.data(), bytes);
+                KeepWritten(&block[0]);
+            }
+        });
+        const std::vector<Summary> summaries = SampleInTurn(
+            {[&] { return menu.Sample(); }, [&] { return copies.Sample(); }, [&] { return fresh.Sample(); }}, samples);
         const std::string size = std::to_string(bytes);
         Print("menu_" + size, summaries[0]);
         Print("copies_" + size, summaries[1]);
+        Print("fresh_" + size, summaries[2]);
         std::printf("enabled_%s %d\n", size.c_str(), enabledItems);
     }
     host::Script().selection.reset();

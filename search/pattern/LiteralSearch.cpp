@@ -11,10 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#include <immintrin.h>
-#define QS_X86_VECTORS 1
-#endif
+#include "text/X86Vectors.h"
 
 namespace qs::pattern {
 
@@ -63,8 +60,8 @@ bool MatchesAt(const char* text, const std::string& literal) {
 }
 
 // Candidates from `start` on, one at a time.
-bool ContainsFrom(const std::string& text, const std::string& literal, std::size_t start) {
-    return text.find(literal, start) != std::string::npos;
+bool ContainsFrom(std::string_view text, const std::string& literal, std::size_t start) {
+    return text.find(literal, start) != std::string_view::npos;
 }
 
 #if QS_X86_VECTORS
@@ -92,16 +89,11 @@ __attribute__((target("sse2"))) std::size_t ScanBlocks(const char* data, std::si
     return start;
 }
 
-bool HasSse2() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("sse2");
-}
-
 #endif
 
 }  // namespace
 
-bool ContainsLiteral(const std::string& text, const std::string& literal) {
+bool ContainsLiteral(std::string_view text, const std::string& literal) {
     if (literal.empty()) return true;
     if (literal.size() > text.size()) return false;
 #if QS_X86_VECTORS

@@ -1,10 +1,11 @@
 // The parts of a prepared pattern, each built from the tree when first asked for.
 #include "search/pattern/PreparedPattern.h"
 
+#include <algorithm>
 #include <new>
+#include <string_view>
 
 #include "search/pattern/LiteralSearch.h"
-#include "search/pattern/RequiredLiteral.h"
 #include "search/pattern/WorkBudget.h"
 
 namespace qs::pattern {
@@ -19,8 +20,9 @@ PreparedPattern::PreparedPattern(const Pattern& pattern, std::size_t textLength,
       requiredLiterals_(RequiredLiterals(pattern, tables_)) {}
 
 bool PreparedPattern::HoldsRequiredLiterals(const std::string& text) const {
-    for (const std::string& literal : requiredLiterals_) {
-        if (!ContainsLiteral(text, literal)) return false;
+    for (const RequiredRun& run : requiredLiterals_) {
+        const std::size_t window = static_cast<std::size_t>(std::min<std::uint64_t>(text.size(), run.latestEnd));
+        if (!ContainsLiteral(std::string_view(text.data(), window), run.bytes)) return false;
     }
     return true;
 }

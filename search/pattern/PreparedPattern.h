@@ -14,6 +14,7 @@
 #include "search/pattern/Nfa.h"
 #include "search/pattern/PatternTree.h"
 #include "search/pattern/Pcre2Text.h"
+#include "search/pattern/RequiredLiteral.h"
 #include "search/pattern/WorkBound.h"
 
 namespace qs::pattern {
@@ -46,7 +47,8 @@ public:
     const CharacterTables& Tables() const { return tables_; }
 
     // False when the text lacks one of the runs of bytes that every match contains
-    // (RequiredLiteral.h): it cannot match. Told by fast scans.
+    // (RequiredLiteral.h): it cannot match. Told by fast scans, each over the part of the text
+    // where the run can lie (a pattern anchored at the start: often its first bytes).
     bool HoldsRequiredLiterals(const std::string& text) const;
 
     // The PCRE2 text of the form, with counts for the text's length; nothing where PCRE2
@@ -69,7 +71,7 @@ private:
     const Pattern& pattern_;
     std::size_t textLength_;
     CharacterTables tables_;
-    std::vector<std::string> requiredLiterals_;
+    std::vector<RequiredRun> requiredLiterals_;
     BuiltOnce<std::optional<std::string>> backtrackingText_;
     BuiltOnce<std::optional<std::string>> dfaText_;
     BuiltOnce<std::optional<SearchWorkBound>> bound_;

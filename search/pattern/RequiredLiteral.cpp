@@ -7,41 +7,85 @@
 
 namespace qs::pattern {
 
-std::vector<std::string> RequiredLiterals(const Pattern& pattern, const CharacterTables& tables) {
-    std::vector<std::string> runs;
+namespace {
+
+constexpr std::uint64_t kUnbounded = RequiredRun::kAnywhere;
+
+std::uint64_t BoundedSum(std::uint64_t a, std::uint64_t b) {
+    return a >= Repeat::kCountCeiling || b >= Repeat::kCountCeiling ? kUnbounded : a + b;
+}
+
+// The most bytes an item can take; kUnbounded where a repeat has no end (or a back-reference
+// repeats a text of its own length).
+std::uint64_t MaximumLength(const Item& item) {
+    if (TakesNoByte(item.kind)) return 0;
+    if (item.repeat.unbounded || item.kind == ItemKind::BackReference) return kUnbounded;
+    std::uint64_t once = 1;
+    if (item.kind == ItemKind::Group) {
+        once = 0;
+        for (const Alternative& alternative : item.alternatives) {
+            std::uint64_t length = 0;
+            for (const Item& inner : alternative.items) length = BoundedSum(length, MaximumLength(inner));
+            once = std::max(once, length);
+        }
+    }
+    if (once == 0 || item.repeat.maximum == 0) return 0;
+    if (once >= Repeat::kCountCeiling || item.repeat.maximum >= Repeat::kCountCeiling / once) return kUnbounded;
+    return once * item.repeat.maximum;
+}
+
+}  // namespace
+
+std::vector<RequiredRun> RequiredLiterals(const Pattern& pattern, const CharacterTables& tables) {
+    std::vector<RequiredRun> runs;
     if (pattern.alternatives.size() != 1) return runs;
-    std::string run;
+    RequiredRun run;
+    // The most bytes a match takes before the current item, counted from the text's start
+    // once an item holds the match there; kUnbounded before that.
+    std::uint64_t offset = kUnbounded;
     const auto endRun = [&] {
-        if (!run.empty() && std::find(runs.begin(), runs.end(), run) == runs.end()) runs.push_back(run);
-        run.clear();
+        if (!run.bytes.empty()) {
+            run.latestEnd = BoundedSum(run.latestEnd, run.bytes.size());
+            const auto same = std::find(runs.begin(), runs.end(), run.bytes);
+            if (same == runs.end()) {
+                runs.push_back(run);
+            } else {
+                same->latestEnd = std::min(same->latestEnd, run.latestEnd);  // each holds in every match
+            }
+        }
+        run.bytes.clear();
     };
     for (const Item& item : pattern.alternatives.front().items) {
+        if (item.kind == ItemKind::TextStart) offset = 0;
         if (TakesNoByte(item.kind)) continue;  // no byte of the text between the neighbours
         // Most items are one literal byte: told without building their set.
         if (item.kind == ItemKind::Bytes && !item.repeat.Variable() && !item.negated && item.escapes == 0 &&
             item.members.Count() == 1) {
             const ByteSet bytes = item.caseless ? MatchedBytes(item, tables) : item.members;
             if (bytes.Count() == 1) {
+                if (run.bytes.empty()) run.latestEnd = offset;  // where the run starts, at the latest
                 // Any part of a required run is required too.
-                const std::size_t room = kLongestRequiredLiteral - run.size();
-                run.append(static_cast<std::size_t>(std::min<std::uint64_t>(item.repeat.minimum, room)),
-                           static_cast<char>(bytes.Lowest()));
-                if (run.size() == kLongestRequiredLiteral) endRun();
+                const std::size_t room = kLongestRequiredLiteral - run.bytes.size();
+                run.bytes.append(static_cast<std::size_t>(std::min<std::uint64_t>(item.repeat.minimum, room)),
+                                 static_cast<char>(bytes.Lowest()));
+                if (run.bytes.size() == kLongestRequiredLiteral) endRun();
+                offset = BoundedSum(offset, item.repeat.minimum);
                 continue;
             }
         }
         endRun();
+        offset = BoundedSum(offset, MaximumLength(item));
     }
     endRun();
     std::stable_sort(runs.begin(), runs.end(),
-                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+                     [](const RequiredRun& a, const RequiredRun& b) { return a.bytes.size() > b.bytes.size(); });
     if (runs.size() > kMostRequiredLiterals) runs.resize(kMostRequiredLiterals);
     return runs;
 }
 
 std::string RequiredLiteral(const Pattern& pattern, const CharacterTables& tables) {
-    const std::vector<std::string> runs = RequiredLiterals(pattern, tables);
-    return runs.empty() ? std::string() : runs.front();
+    const std::vector<RequiredRun> runs = RequiredLiterals(pattern, tables);
+    return runs.empty() ? std::string() : runs.front().bytes;
 }
 
 }  // namespace qs::pattern

@@ -2,6 +2,7 @@
 // must contain, and the fast search for it, checked against a plain search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -56,7 +57,42 @@ TEST(RequiredLiteral, EveryRunLongestFirst) {
     };
     for (const auto& c : cases) {
         const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(c.pattern);
-        EXPECT_EQ(qs::pattern::RequiredLiterals(parsed, qs::pattern::BuildCharacterTables()), c.literals) << c.pattern;
+        std::vector<std::string> literals;
+        for (const auto& run : qs::pattern::RequiredLiterals(parsed, qs::pattern::BuildCharacterTables())) {
+            literals.push_back(run.bytes);
+        }
+        EXPECT_EQ(literals, c.literals) << c.pattern;
+    }
+}
+
+// A text is searched for a run only as far as a match could hold it: up to the run's latest
+// end, counted from the text's start where the pattern is anchored there.
+TEST(RequiredLiteral, LatestEndInAnAnchoredPattern) {
+    constexpr std::uint64_t anywhere = qs::pattern::RequiredRun::kAnywhere;
+    const struct {
+        const char* pattern;
+        std::string literal;
+        std::uint64_t latestEnd;
+    } cases[] = {
+        {"^(https?|ftp)://\\S+$", "://", 8},
+        {"^ab", "ab", 2},
+        {"\\A\\d{3}-\\d{4}", "-", 4},
+        {"^x{2,5}yz", "yz", 7},
+        {"^(a|bcd){2}\\bz", "z", 7},
+        {"^a+bz", "bz", anywhere},     // a+ has no end
+        {"^(a)\\1z", "z", anywhere},   // nor does a back-reference, counted as a repeat
+        {"ab.^cd", "ab", anywhere},    // before the anchor, no offset is known
+        {"ab.^cd", "cd", 2},
+        {"(?m)^ab", "ab", anywhere},   // a line's start may be anywhere
+        {"x{300}", std::string(qs::pattern::kLongestRequiredLiteral, 'x'), anywhere},
+        {"^y{300}", std::string(qs::pattern::kLongestRequiredLiteral, 'y'), qs::pattern::kLongestRequiredLiteral},
+    };
+    for (const auto& c : cases) {
+        const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(c.pattern);
+        const auto runs = qs::pattern::RequiredLiterals(parsed, qs::pattern::BuildCharacterTables());
+        const auto run = std::find(runs.begin(), runs.end(), c.literal);
+        ASSERT_NE(run, runs.end()) << c.pattern;
+        EXPECT_EQ(run->latestEnd, c.latestEnd) << c.pattern;
     }
 }
 
