@@ -274,6 +274,7 @@ int MenuCommand(const fs::path& library, long samples) {
     const host::PluginExports& exports = plugin->Exports();
     exports.Init(0, 0);
 
+    host::Script().recordCalls = false;  // a host answers the plug-in; it keeps no record of it
     for (const std::size_t bytes : {std::size_t{1} << 10, std::size_t{1} << 20, std::size_t{16} << 20}) {
         host::Script().selection = qs_bench::Prose(bytes);
         const std::string& selection = *host::Script().selection;
@@ -288,7 +289,6 @@ int MenuCommand(const fs::path& library, long samples) {
                     throw std::runtime_error("item " + std::to_string(i) + " of the menu is missing");
                 enabledItems += enabled;
             }
-            host::Script().ClearCalls();
         });
         std::string copy(bytes, '\0');
         const RepeatedWork copies([&] {

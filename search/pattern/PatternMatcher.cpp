@@ -13,7 +13,7 @@ namespace qs::pattern {
 
 SearchAnswer SearchText(const Pattern& pattern, const std::string& text, MatchEngine engine) {
     const PreparedPattern prepared(pattern, text.size());
-    if (!prepared.HoldsRequiredLiterals(text)) return SearchAnswer::NoMatch;
+    if (!prepared.MayMatch(text)) return SearchAnswer::NoMatch;
 
     // Only backtracking takes back-references: PCRE2's within the budget, the fastest where it
     // answers, then the search that never tries a state twice.

@@ -5,6 +5,7 @@
 #include <new>
 #include <string_view>
 
+#include "search/pattern/FirstBytes.h"
 #include "search/pattern/LiteralSearch.h"
 #include "search/pattern/WorkBudget.h"
 
@@ -17,7 +18,17 @@ PreparedPattern::PreparedPattern(const Pattern& pattern, std::size_t textLength,
     : pattern_(pattern),
       textLength_(textLength),
       tables_(BuildCharacterTables(letterCase)),
-      requiredLiterals_(RequiredLiterals(pattern, tables_)) {}
+      requiredLiterals_(RequiredLiterals(pattern, tables_)) {
+    if (AnchoredAtTextStart(pattern.alternatives)) {
+        const StartBytes start = FirstBytes(pattern.alternatives, tables_);
+        if (!start.mayBeEmpty) firstBytes_ = start.bytes;
+    }
+}
+
+bool PreparedPattern::MayMatch(const std::string& text) const {
+    if (firstBytes_ && !text.empty() && !firstBytes_->Test(static_cast<unsigned char>(text[0]))) return false;
+    return HoldsRequiredLiterals(text);
+}
 
 bool PreparedPattern::HoldsRequiredLiterals(const std::string& text) const {
     for (const RequiredRun& run : requiredLiterals_) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "search/pattern/ByteSet.h"
 #include "search/pattern/CharacterTables.h"
 #include "search/pattern/Nfa.h"
 #include "search/pattern/PatternTree.h"
@@ -51,6 +52,11 @@ public:
     // where the run can lie (a pattern anchored at the start: often its first bytes).
     bool HoldsRequiredLiterals(const std::string& text) const;
 
+    // False when a look at the text shows that it cannot match: a pattern anchored at the
+    // text's start that no match begins with its first byte (FirstBytes.h), or a text without
+    // the required literals. Nothing else is built for it.
+    bool MayMatch(const std::string& text) const;
+
     // The PCRE2 text of the form, with counts for the text's length; nothing where PCRE2
     // could not hold it (Pcre2Text.h).
     const std::optional<std::string>& Pcre2Text(Pcre2Form form) const;
@@ -72,6 +78,7 @@ private:
     std::size_t textLength_;
     CharacterTables tables_;
     std::vector<RequiredRun> requiredLiterals_;
+    std::optional<ByteSet> firstBytes_;  // anchored at the start, and no match is empty
     BuiltOnce<std::optional<std::string>> backtrackingText_;
     BuiltOnce<std::optional<std::string>> dfaText_;
     BuiltOnce<std::optional<SearchWorkBound>> bound_;

@@ -9,7 +9,7 @@ using host::Script;
 
 namespace {
 void Record(const char* function, std::vector<std::int64_t> arguments = {}) {
-    Script().calls.push_back({function, std::move(arguments)});
+    if (Script().recordCalls) Script().calls.push_back({function, std::move(arguments)});
     if (Script().insideCall) Script().insideCall(function);
 }
 

@@ -30,6 +30,9 @@ struct HostScript {
     std::int32_t registrationResult = 1;
 
     std::vector<HostCall> calls;
+    // Whether calls are recorded: a benchmark turns it off, so that it measures the plug-in
+    // and not the record.
+    bool recordCalls = true;
     // Runs inside every host function after it is recorded (re-entrant hosts in tests).
     std::function<void(const std::string& function)> insideCall;
 
