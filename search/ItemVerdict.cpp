@@ -17,7 +17,7 @@ Refusal RefusalOf(FilterAnswer::Kind answer) {
 
 }  // namespace
 
-ItemVerdict JudgeItem(const TCurrentEntry& entry, const TPluginOptions& options, std::int32_t reportedLength,
+ItemVerdict JudgeItem(const EntryRules& entry, const TPluginOptions& options, std::int32_t reportedLength,
                       std::string text) {
     ItemVerdict verdict;
     if (reportedLength <= 0) {

@@ -31,11 +31,11 @@ struct ItemVerdict {
     bool beeps = false;    // a refused pick beeps (BEEP)
 };
 
-// The verdict for an entry (its working copy) under the options, for a selection the host
+// The verdict for an entry (its working copy, or its record) under the options, for a selection the host
 // reported with that length (0 or less: none) and that reads as `text` (up to its first zero
 // byte; taken by value, so that a large selection can be moved in rather than copied). Pure:
 // it asks the host nothing.
-ItemVerdict JudgeItem(const TCurrentEntry& entry, const TPluginOptions& options, std::int32_t reportedLength,
+ItemVerdict JudgeItem(const EntryRules& entry, const TPluginOptions& options, std::int32_t reportedLength,
                       std::string text);
 
 }  // namespace qs

@@ -17,9 +17,8 @@ std::optional<MenuItem> DescribeMenuItem(std::int32_t index) {
     if (state.PluginOptions.CtrlMenu && length > 0) text = ReadSelection(length);
     const TSearchEntry* entry = EntryAt(state, index);
     if (entry == nullptr) return std::nullopt;
-    TCurrentEntry current;
-    CopyToCurrentEntry(*entry, current);
-    return MenuItem{JudgeItem(current, state.PluginOptions, length, std::move(text)).enabled, entry->Title.View()};
+    // The entry's pattern and TRIM are read in its record: the working copy is a search run's.
+    return MenuItem{JudgeItem(*entry, state.PluginOptions, length, std::move(text)).enabled, entry->Title.View()};
 }
 
 }  // namespace qs

@@ -33,16 +33,16 @@ void SignalFailure(const PluginState& state) {
 
 }  // namespace
 
-SearchSteps PlanSearch(const TCurrentEntry& entry, std::string selection) {
+SearchSteps PlanSearch(const EntryRules& entry, std::string selection) {
     SearchSteps steps;
-    steps.query = entry.Trim ? TrimSpaces(std::move(selection)) : std::move(selection);
+    steps.query = entry.trim ? TrimSpaces(std::move(selection)) : std::move(selection);
     // The host reported a length above 0 for a run to get here; a selection of spaces only
     // then trims to nothing, which the pattern test sees as any other text.
-    steps.filter = TestSelection(entry.RegExp, steps.query);
+    steps.filter = TestSelection(entry.regExp, steps.query);
     steps.accepted = steps.filter.Passes();
     if (!steps.accepted) return steps;
-    steps.copies = entry.Clipboard;
-    steps.opens = entry.Navigator;
+    steps.copies = entry.clipboard;
+    steps.opens = entry.navigator;
     return steps;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "search/SelectionFilter.h"
 #include "state/TableStructure.h"
@@ -19,8 +20,23 @@ struct SearchSteps {
     bool opens = false;     // the address goes to the shell
 };
 
-// The steps of a run for the entry's working copy and the selection, as RunSearch takes them.
-SearchSteps PlanSearch(const TCurrentEntry& entry, std::string selection);
+// What judging a selection takes from an entry: its pattern and switches, read where they
+// are, in the run's working copy or in the entry's record (the menu copies nothing). Made
+// from either without a word, as every caller has one or the other.
+struct EntryRules {
+    EntryRules(const TCurrentEntry& entry)
+        : regExp(entry.RegExp), trim(entry.Trim), clipboard(entry.Clipboard), navigator(entry.Navigator) {}
+    EntryRules(const TSearchEntry& entry)
+        : regExp(entry.RegExp.View()), trim(entry.Trim), clipboard(entry.Clipboard), navigator(entry.Navigator) {}
+
+    std::string_view regExp;
+    bool trim;
+    bool clipboard;
+    bool navigator;
+};
+
+// The steps of a run for an entry and the selection, as RunSearch takes them.
+SearchSteps PlanSearch(const EntryRules& entry, std::string selection);
 
 // The address of an accepted query: the URL with the encoded query in place of "%1".
 std::string SearchAddress(const TCurrentEntry& entry, const std::string& query);

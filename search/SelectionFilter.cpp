@@ -8,7 +8,7 @@
 
 namespace qs {
 
-FilterAnswer TestSelection(const std::string& configured, const std::string& text) {
+FilterAnswer TestSelection(std::string_view configured, const std::string& text) {
     if (text.empty()) return {FilterAnswer::NoMatch, std::nullopt};
     if (configured.empty()) return {FilterAnswer::Match, std::nullopt};
     try {
@@ -27,7 +27,7 @@ FilterAnswer TestSelection(const std::string& configured, const std::string& tex
     return {FilterAnswer::GaveUp, std::nullopt};
 }
 
-bool SelectionMatches(const std::string& configured, const std::string& text) {
+bool SelectionMatches(std::string_view configured, const std::string& text) {
     return TestSelection(configured, text).Passes();
 }
 

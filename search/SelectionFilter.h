@@ -2,6 +2,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "search/pattern/PatternFault.h"
 
@@ -25,9 +26,9 @@ struct FilterAnswer {
 // Parses the pattern once and searches the text: NoMatch for an empty text; Match for an
 // empty pattern; otherwise the answer of the pattern, in the configuration's pattern language,
 // searched anywhere in the text. Memory that runs out while searching gives GaveUp.
-FilterAnswer TestSelection(const std::string& pattern, const std::string& text);
+FilterAnswer TestSelection(std::string_view pattern, const std::string& text);
 
 // TestSelection(pattern, text).Passes().
-bool SelectionMatches(const std::string& pattern, const std::string& text);
+bool SelectionMatches(std::string_view pattern, const std::string& text);
 
 }  // namespace qs

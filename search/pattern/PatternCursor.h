@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qs::pattern {
 
@@ -19,7 +20,7 @@ struct PatternFlags {
 
 class PatternCursor {
 public:
-    explicit PatternCursor(const std::string& text) : text_(text) {}
+    explicit PatternCursor(std::string_view text) : text_(text) {}
 
     bool AtEnd() const { return position_ >= text_.size(); }
     // The byte `ahead` places on, or -1 past the end.
@@ -31,10 +32,10 @@ public:
     void Skip(std::size_t count) { position_ += count; }
     std::size_t Position() const { return position_; }
     void MoveTo(std::size_t position) { position_ = position; }
-    const std::string& Text() const { return text_; }
+    std::string_view Text() const { return text_; }
 
 private:
-    const std::string& text_;
+    std::string_view text_;
     std::size_t position_ = 0;
 };
 

@@ -43,7 +43,7 @@ struct Frame {
 
 class Parser {
 public:
-    explicit Parser(const std::string& pattern) : cursor_(pattern), frames_(1) {
+    explicit Parser(std::string_view pattern) : cursor_(pattern), frames_(1) {
         // Most patterns are one sequence of items: room for it at once, rather than growing it
         // item by item.
         frames_.front().alternatives.front().items.reserve(std::min(pattern.size(), kReservedItems));
@@ -343,7 +343,7 @@ private:
     // brace, when the text there is not a quantifier (then the brace is a literal). `ordered`
     // is false when m lies below n.
     std::optional<Counts> ReadBraces(bool& ordered) {
-        const std::string& text = cursor_.Text();
+        const std::string_view text = cursor_.Text();
         std::size_t at = cursor_.Position() + 1;
         Counts counts;
         if (!ReadCount(text, at, counts.minimum)) return std::nullopt;
@@ -363,7 +363,7 @@ private:
     }
 
     // Counts beyond the ceiling are read as the ceiling: no text is that long.
-    static bool ReadCount(const std::string& text, std::size_t& at, std::uint64_t& count) {
+    static bool ReadCount(std::string_view text, std::size_t& at, std::uint64_t& count) {
         const std::size_t start = at;
         count = 0;
         for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
@@ -385,6 +385,6 @@ private:
 
 }  // namespace
 
-Pattern ParsePattern(const std::string& configured) { return Parser(configured).Run(); }
+Pattern ParsePattern(std::string_view configured) { return Parser(configured).Run(); }
 
 }  // namespace qs::pattern

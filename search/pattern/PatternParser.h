@@ -2,6 +2,7 @@
 // its one model (PatternTree.h).
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "search/pattern/PatternTree.h"
 
@@ -16,6 +17,6 @@ namespace qs::pattern {
 // result names every fault it can find. What the language reads as plain characters but other
 // pattern languages read as syntax (\p{L}, [[:digit:]], \{5\}, /.../) is recorded beside the
 // faults.
-Pattern ParsePattern(const std::string& configured);
+Pattern ParsePattern(std::string_view configured);
 
 }  // namespace qs::pattern

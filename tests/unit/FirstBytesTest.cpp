@@ -40,7 +40,8 @@ TEST(FirstBytes, UntilAnItemMustTakeAByte) {
     for (const auto& c : cases) {
         const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(c.pattern);
         ASSERT_TRUE(parsed.Accepted()) << c.pattern;
-        const qs::pattern::StartBytes start = qs::pattern::FirstBytes(parsed.alternatives, qs::pattern::BuildCharacterTables());
+        const qs::pattern::StartBytes start =
+            qs::pattern::FirstBytes(parsed.alternatives, qs::pattern::BuildCharacterTables());
         if (!c.bytes.empty()) EXPECT_EQ(Members(start.bytes), c.bytes) << c.pattern;
         EXPECT_EQ(start.mayBeEmpty, c.mayBeEmpty) << c.pattern;
     }
@@ -63,7 +64,9 @@ TEST(FirstBytes, AnswersAsBefore) {
         {"^(a?)\\1c", "c", true},
         {"^(a?)\\1c", "aac", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(qs::SelectionMatches(c.pattern, c.text), c.matches) << c.pattern << " on " << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(qs::SelectionMatches(c.pattern, c.text), c.matches) << c.pattern << " on " << c.text;
+    }
 }
 
 }  // namespace
