@@ -9,16 +9,21 @@
 namespace qs {
 
 std::optional<MenuItem> DescribeMenuItem(std::int32_t index) {
-    const PluginState& state = State();
+    PluginState& state = State();
     const std::int32_t length = LgTexteSelectionne();
     // The selection is read only where its pattern decides; a negative number or one past the
-    // end names no item, but the host sees the same calls as for any other number.
+    // end names no item, but the host sees the same calls as for any other number. The block
+    // read into is the one the item before used, if any, and passes into the verdict with
+    // the text.
     std::string text;
-    if (state.PluginOptions.CtrlMenu && length > 0) text = ReadSelection(length);
+    if (state.PluginOptions.CtrlMenu && length > 0) text = ReadSelection(length, std::move(state.MenuSelectionBlock));
     const TSearchEntry* entry = EntryAt(state, index);
     if (entry == nullptr) return std::nullopt;
     // The entry's pattern and TRIM are read in its record: the working copy is a search run's.
-    return MenuItem{JudgeItem(*entry, state.PluginOptions, length, std::move(text)).enabled, entry->Title.View()};
+    ItemVerdict verdict = JudgeItem(*entry, state.PluginOptions, length, std::move(text));
+    // The last item releases the block; the ones before keep it for the next.
+    if (index + 1 < state.EntryCount) state.MenuSelectionBlock = std::move(verdict.steps.query);
+    return MenuItem{verdict.enabled, entry->Title.View()};
 }
 
 }  // namespace qs

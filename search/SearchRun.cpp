@@ -72,7 +72,8 @@ void RunSearch(std::int32_t index) {
         SignalFailure(state);
         return;
     }
-    std::string text = ReadSelection(length);
+    // A run reads into the block a sub-menu left, if any, and releases it.
+    std::string text = ReadSelection(length, std::move(state.MenuSelectionBlock));
 
     // Before Init there is no item at all, and a negative number names none: the run ends
     // without effect.

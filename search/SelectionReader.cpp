@@ -6,12 +6,14 @@
 
 namespace qs {
 
-std::string ReadSelection(std::int32_t length) {
+std::string ReadSelection(std::int32_t length, std::string storage) {
     const std::size_t size = static_cast<std::size_t>(length) + 1;
     // The host writes straight into the string's own storage, cleared first: one block of the
     // selection's size, where a separate buffer and a copy out of it took two, twice the
     // memory to touch for a large selection.
-    std::string text(size, '\0');
+    if (storage.capacity() / 2 > size) storage = std::string();
+    std::string text = std::move(storage);
+    text.assign(size, '\0');
     // The host writes through this variable; the text is read from, and the block released
     // through, the plug-in's own string, whatever the host leaves in the variable.
     char* variable = &text[0];

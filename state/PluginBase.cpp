@@ -22,6 +22,8 @@ void PluginState::Release() noexcept {
     PluginOptions.Shortcut.shrink_to_fit();
     PluginName = std::string();
     IniPath = std::string();
+    // Swapped out: assigning an empty string would keep the block.
+    std::string().swap(MenuSelectionBlock);
 }
 
 void ResetState() {

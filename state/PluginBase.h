@@ -18,6 +18,11 @@ struct PluginState {
     std::string IniPath;     // the configuration file named last
     std::string PluginName;  // the name the last NomPlugin determined
     bool SearchBusy = false;
+    // The storage a sub-menu's items read the selection into, one after the other: each item
+    // reads the selection anew, into pages the item before it already brought in, where a new
+    // block for each took its pages new from the system, 20 times for a menu of 20. Released
+    // after the last item, by a run, and at unload.
+    std::string MenuSelectionBlock;
 
     PluginState() = default;
     PluginState(const PluginState&) = delete;

@@ -297,8 +297,8 @@ int MenuCommand(const fs::path& library, long samples) {
                 KeepWritten(&copy[0]);
             }
         });
-        // Each item's reading takes a new block: what that costs before anything is done with
-        // the text (the pages of a large block come new from the system each time).
+        // A new block for each item's reading: what that would cost before anything is done
+        // with the text (the pages of a large block come new from the system each time).
         const RepeatedWork fresh([&] {
             for (int i = 0; i < kMenuItems; ++i) {
                 std::string block(bytes + 1, '\0');
