@@ -13,10 +13,11 @@ std::optional<MenuItem> DescribeMenuItem(std::int32_t index) {
     const std::int32_t length = LgTexteSelectionne();
     // The selection is read only where its pattern decides; a negative number or one past the
     // end names no item, but the host sees the same calls as for any other number. The block
-    // read into is the one the item before used, if any, and passes into the verdict with
-    // the text.
+    // the item before read into, if any, is read into again and passes into the verdict with
+    // the text, or is released with this call.
+    std::string block = std::move(state.MenuSelectionBlock);
     std::string text;
-    if (state.PluginOptions.CtrlMenu && length > 0) text = ReadSelection(length, std::move(state.MenuSelectionBlock));
+    if (state.PluginOptions.CtrlMenu && length > 0) text = ReadSelection(length, std::move(block));
     const TSearchEntry* entry = EntryAt(state, index);
     if (entry == nullptr) return std::nullopt;
     // The entry's pattern and TRIM are read in its record: the working copy is a search run's.

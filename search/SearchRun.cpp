@@ -66,14 +66,15 @@ void RunSearch(std::int32_t index) {
         return;
     }
     BusyFlag busy(state.SearchBusy);
+    // A run releases the block a sub-menu left, if any, reading the selection into it.
+    std::string block = std::move(state.MenuSelectionBlock);
 
     const std::int32_t length = LgTexteSelectionne();
     if (length <= 0) {
         SignalFailure(state);
         return;
     }
-    // A run reads into the block a sub-menu left, if any, and releases it.
-    std::string text = ReadSelection(length, std::move(state.MenuSelectionBlock));
+    std::string text = ReadSelection(length, std::move(block));
 
     // Before Init there is no item at all, and a negative number names none: the run ends
     // without effect.

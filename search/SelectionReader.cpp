@@ -11,7 +11,8 @@ std::string ReadSelection(std::int32_t length, std::string storage) {
     // The host writes straight into the string's own storage, cleared first: one block of the
     // selection's size, where a separate buffer and a copy out of it took two, twice the
     // memory to touch for a large selection.
-    if (storage.capacity() / 2 > size) storage = std::string();
+    // Swapped out, not assigned: assigning an empty string would keep the block.
+    if (storage.capacity() / 2 > size) std::string().swap(storage);
     std::string text = std::move(storage);
     text.assign(size, '\0');
     // The host writes through this variable; the text is read from, and the block released

@@ -83,3 +83,17 @@ TEST_F(MenuSelectionBlock, ReleasedByARunAndAtUnload) {
     qs::State().Release();
     EXPECT_LT(Held(), kept);
 }
+
+TEST_F(MenuSelectionBlock, NotKeptWhereTheSelectionShrankOrWentAway) {
+    host::Script().selection = std::string(8192, 'a');
+    EXPECT_FALSE(Enabled(0));
+    const std::size_t large = Held();
+    // A much shorter selection is read into a block of its own size; the large one goes.
+    host::Script().selection = std::string(1024, 'a');
+    EXPECT_FALSE(Enabled(0));
+    EXPECT_LT(Held(), large / 2);
+    // No selection: nothing is read, and the block goes with the call.
+    host::Script().selection.reset();
+    EXPECT_FALSE(Enabled(0));
+    EXPECT_LT(Held(), 1024u);
+}
