@@ -50,15 +50,6 @@ std::string SearchAddress(const TCurrentEntry& entry, const std::string& query) 
     return InsertQuery(entry.Url, EncodeQuery(query, entry.Encode));
 }
 
-void CopyToCurrentEntry(const TSearchEntry& entry, TCurrentEntry& current) {
-    current.Url = entry.Url.Str();
-    current.Encode = entry.Encode;
-    current.Navigator = entry.Navigator;
-    current.Clipboard = entry.Clipboard;
-    current.Trim = entry.Trim;
-    current.RegExp = entry.RegExp.Str();
-}
-
 void RunSearch(std::int32_t index) {
     PluginState& state = State();
     if (state.SearchBusy) {
@@ -86,7 +77,7 @@ void RunSearch(std::int32_t index) {
         SignalFailure(state);
         return;
     }
-    CopyToCurrentEntry(*entry, state.CurrentEntry);
+    state.CurrentEntry.TakeRunFields(*entry);
 
     const ItemVerdict verdict = JudgeItem(state.CurrentEntry, state.PluginOptions, length, std::move(text));
     if (!verdict.steps.accepted) {

@@ -41,9 +41,6 @@ SearchSteps PlanSearch(const EntryRules& entry, std::string selection);
 // The address of an accepted query: the URL with the encoded query in place of "%1".
 std::string SearchAddress(const TCurrentEntry& entry, const std::string& query);
 
-// The working copy a run makes of an entry (its title is not copied).
-void CopyToCurrentEntry(const TSearchEntry& entry, TCurrentEntry& current);
-
 void RunSearch(std::int32_t index);
 
 }  // namespace qs

@@ -82,13 +82,17 @@ struct TCurrentEntry {
     static TCurrentEntry FromRecord(const TSearchEntry& record) {
         TCurrentEntry entry;
         entry.Title = record.Title.Str();
-        entry.Url = record.Url.Str();
-        entry.Encode = record.Encode;
-        entry.Navigator = record.Navigator;
-        entry.Clipboard = record.Clipboard;
-        entry.Trim = record.Trim;
-        entry.RegExp = record.RegExp.Str();
+        entry.TakeRunFields(record);
         return entry;
+    }
+    // What a run works from: every field of the record but its title, which is left as it is.
+    void TakeRunFields(const TSearchEntry& record) {
+        Url.assign(record.Url.View());
+        Encode = record.Encode;
+        Navigator = record.Navigator;
+        Clipboard = record.Clipboard;
+        Trim = record.Trim;
+        RegExp.assign(record.RegExp.View());
     }
 };
 

@@ -225,7 +225,7 @@ private:
         const std::string scheme = UpperAscii(address.substr(0, 8));
         if (scheme.compare(0, 7, "HTTP://") != 0 && scheme.compare(0, 8, "HTTPS://") != 0) return;
         TCurrentEntry current;
-        CopyToCurrentEntry(stored, current);
+        current.TakeRunFields(stored);
         const std::size_t question = address.find('?');
         const bool inQuery = question != std::string::npos && question < placeholder;
         const EntryFieldReading* reading = recorded_.Field(EncodeRow.field);

@@ -22,7 +22,7 @@ std::vector<TryItem> TryEntries(const std::optional<std::string>& selection, con
     const std::int32_t length = selection ? static_cast<std::int32_t>(std::min<std::size_t>(selection->size(), INT32_MAX)) : 0;
     for (std::size_t position = 0; position < state.SearchEntries->size(); ++position) {
         TCurrentEntry current;
-        CopyToCurrentEntry(state.SearchEntries->at(position), current);
+        current.TakeRunFields(state.SearchEntries->at(position));
         const ItemVerdict verdict =
             JudgeItem(current, state.PluginOptions, length, SelectionAsRead(selection.value_or(std::string())));
         TryItem item;

@@ -79,7 +79,7 @@ PlannedPick ConfigurationReading::Plan(std::int32_t index, const std::optional<s
         return pick;
     }
     qs::TCurrentEntry current;
-    qs::CopyToCurrentEntry(*entry, current);
+    current.TakeRunFields(*entry);
     // The host reports the selection's length, and the plug-in reads it up to its first zero.
     const std::int32_t length = selection ? static_cast<std::int32_t>(std::min<std::size_t>(selection->size(), INT32_MAX)) : 0;
     pick.verdict = qs::JudgeItem(current, Options(), length, qs::SelectionAsRead(selection.value_or(std::string())));
