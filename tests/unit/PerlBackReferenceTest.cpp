@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "search/SelectionFilter.h"
@@ -14,11 +13,9 @@
 #include "search/pattern/PatternParser.h"
 #include "search/pattern/PreparedPattern.h"
 #include "tests/support/PluginFolder.h"
-#include "tests/support/PercentEscapes.h"
+#include "tests/support/CrosscheckCases.h"
 
 namespace {
-
-using qs::test::Unescape;
 
 const char* AnswerName(qs::FilterAnswer::Kind kind) {
     switch (kind) {
@@ -33,23 +30,17 @@ const char* AnswerName(qs::FilterAnswer::Kind kind) {
 TEST(PerlBackReferences, SameAnswersAsPerl) {
     const char* cases = std::getenv("QS_PERL_CASES");
     ASSERT_NE(cases, nullptr) << "QS_PERL_CASES names no file of cases";
-    std::istringstream file(qs_test::ReadFile(cases));
-    std::string line;
     int count = 0;
     int matching = 0;
     int beyondPcre2 = 0;
-    for (int number = 1; std::getline(file, line); ++number) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::size_t first = line.find('\t');
-        const std::size_t second = line.find('\t', first + 1);
-        ASSERT_NE(second, std::string::npos) << "line " << number;
-        const bool expected = line.substr(0, first) == "1";
-        const std::string configured = Unescape(line.substr(first + 1, second - first - 1));
-        const std::string text = Unescape(line.substr(second + 1));
+    for (const qs::test::CrosscheckCase& c : qs::test::ReadCrosscheckCases(qs_test::ReadFile(cases))) {
+        const bool expected = c.matches;
+        const std::string& configured = c.pattern;
+        const std::string& text = c.text;
         const qs::FilterAnswer answer = qs::TestSelection(configured, text);
         EXPECT_EQ(std::string(AnswerName(answer.kind)),
                   AnswerName(expected ? qs::FilterAnswer::Match : qs::FilterAnswer::NoMatch))
-            << "line " << number << ": pattern \"" << configured << "\" on \"" << text << '"';
+            << c.Shown();
         const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(configured);
         if (parsed.Accepted()) {
             const qs::pattern::PreparedPattern prepared(parsed, text.size());

@@ -5,7 +5,6 @@
 // without them the lazy DFA and PCRE2's DFA matcher; all must give Perl's answer.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "search/SelectionFilter.h"
@@ -16,28 +15,21 @@
 #include "search/pattern/Pcre2DfaSearch.h"
 #include "search/pattern/PreparedPattern.h"
 #include "tests/support/PluginFolder.h"
-#include "tests/support/PercentEscapes.h"
+#include "tests/support/CrosscheckCases.h"
 
 namespace {
 
 namespace pattern = qs::pattern;
 
-using qs::test::Unescape;
-
 TEST(PerlCrosscheck, SameAnswersAsPerl) {
-    std::istringstream file(qs_test::ReadFile(qs_test::SourceFile("tests/data/patterns/perl-crosscheck.txt")));
-    std::string line;
     int cases = 0;
     int matching = 0;
-    for (int number = 1; std::getline(file, line); ++number) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::size_t first = line.find('\t');
-        const std::size_t second = line.find('\t', first + 1);
-        ASSERT_NE(second, std::string::npos) << "line " << number;
-        const bool expected = line.substr(0, first) == "1";
-        const std::string configured = Unescape(line.substr(first + 1, second - first - 1));
-        const std::string text = Unescape(line.substr(second + 1));
-        const std::string shown = "line " + std::to_string(number) + ": pattern \"" + configured + "\" on \"" + text + '"';
+    for (const qs::test::CrosscheckCase& c :
+         qs::test::ReadCrosscheckCases(qs_test::ReadFile(qs_test::SourceFile("tests/data/patterns/perl-crosscheck.txt")))) {
+        const bool expected = c.matches;
+        const std::string& configured = c.pattern;
+        const std::string& text = c.text;
+        const std::string shown = c.Shown();
         EXPECT_EQ(qs::SelectionMatches(configured, text), expected) << shown;
         const pattern::Pattern parsed = pattern::ParsePattern(configured);
         ASSERT_TRUE(parsed.Accepted()) << shown;
