@@ -20,6 +20,33 @@ void CollectReferences(const std::vector<Alternative>& alternatives, std::vector
     }
 }
 
+// Whether a back-reference, or a group that one names, stands in the item.
+bool HoldsNamedOrReference(const Item& item, const std::vector<int>& named) {
+    if (item.kind == ItemKind::BackReference) return true;
+    if (item.kind != ItemKind::Group) return false;
+    if (std::find(named.begin(), named.end(), item.group) != named.end()) return true;
+    for (const Alternative& alternative : item.alternatives)
+        for (const Item& inner : alternative.items)
+            if (HoldsNamedOrReference(inner, named)) return true;
+    return false;
+}
+
+// An unbounded repeat of a group that holds only an unbounded repeat of one item R, taken at
+// least zero or one times, with nothing a back-reference reads in either: (R*)+, (R+)*, (R*)*,
+// (R+){3,} and the like match the texts R repeated matches, one loop of R with the fewest
+// passes of both (R{3,} for the last). With one loop the search no longer tells apart the ways
+// to share the passes between two: (([\S]*)+)\1 costs what ([\S]*)\1 costs.
+bool CollapsedLoop(const Item& item, const std::vector<int>& named, Item& merged) {
+    if (item.kind != ItemKind::Group || !item.repeat.unbounded || item.alternatives.size() != 1 ||
+        item.alternatives[0].items.size() != 1 || HoldsNamedOrReference(item, named))
+        return false;
+    const Item& inner = item.alternatives[0].items[0];
+    if (!inner.repeat.unbounded || inner.repeat.minimum > 1) return false;
+    merged = inner;
+    merged.repeat.minimum = inner.repeat.minimum * item.repeat.minimum;
+    return true;
+}
+
 }  // namespace
 
 BackReferenceProgram::BackReferenceProgram(const Pattern& pattern, const CharacterTables& tables,
@@ -71,6 +98,8 @@ int BackReferenceProgram::Sequence(const Alternative& alternative, int next) {
 }
 
 int BackReferenceProgram::Repeated(const Item& item, int next) {
+    Item merged;
+    if (CollapsedLoop(item, namedGroups_, merged)) return Repeated(merged, next);
     const EngineRepeat repeat = RepeatForText(item, true, textLength_);
     if (repeat.never) {
         ProgramStep dead;

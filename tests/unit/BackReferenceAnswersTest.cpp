@@ -50,6 +50,34 @@ TEST(BackReferenceAnswers, PerlsAnswersWherePcre2GivesUp) {
     }
 }
 
+// A repeat directly around a repeat of one item, with no group a back-reference names inside:
+// the search takes it as one repeat, so on texts of thousands of bytes, where the two loops'
+// ways to share the passes once exhausted its bound, it answers as for the single repeat
+// (with the fewest passes of both: ((ab)+){3,} is (ab){3,}).
+TEST(BackReferenceAnswers, NestedRepeatsCostWhatOneRepeatCosts) {
+    std::string abs;
+    for (int i = 0; i < 1500; ++i) abs += "ab";
+    const AnswerCase cases[] = {
+        {"(([\\S]*)+)\\1", As(3000), true},
+        {"^((a+)*)\\1$", As(4000), true},
+        {"^((a+)*)\\1$", As(4001), false},
+        {"^(((ab)+){3,})\\1$", abs, true},
+        {"^(((ab)+){3,})\\1$", "abababab", false},
+        {"^(((ab)+){3,})\\1$", "abababababab", true},
+        {"^(((a|b)*)*)\\1!$", As(2000) + "!", true},
+        {"^(((a|b)*)*)\\1!$", As(2001) + "!", false},
+    };
+    for (const AnswerCase& c : cases) {
+        const std::string shown = std::string("pattern \"") + c.pattern + "\" on " + std::to_string(c.text.size()) + " bytes";
+        const pattern::Pattern parsed = pattern::ParsePattern(c.pattern);
+        ASSERT_TRUE(parsed.Accepted()) << shown;
+        const pattern::PreparedPattern prepared(parsed, c.text.size());
+        EXPECT_EQ(pattern::SearchByBackReferenceStates(prepared, c.text), pattern::MatchIf(c.expected)) << shown;
+        EXPECT_EQ(qs::TestSelection(c.pattern, c.text).kind, c.expected ? qs::FilterAnswer::Match : qs::FilterAnswer::NoMatch)
+            << shown;
+    }
+}
+
 // Where PCRE2 answers, the back-reference search gives the same answer. That is Perl's too,
 // but for a group inside a repeated group: after a pass where it did not take part, PCRE2
 // keeps what it matched in an earlier pass, and Perl forgets it ((a(b)?)+\2 on "abab").
