@@ -2,7 +2,8 @@
 // parse, the test as a run makes it, and each matcher on its own. Without back-references the
 // lazy DFA and PCRE2's DFA matcher must give the filter's answer wherever they take the
 // pattern, and the backtracking matcher (interpreter and JIT) the same answer wherever it
-// decides. Backtracking's work is bounded and the DFAs' is linear in the text, so every input
+// decides. With back-references, the search that never tries a state twice gives PCRE2's
+// backtracking answer wherever both decide. Backtracking's work is bounded and the DFAs' is linear in the text, so every input
 // must finish quickly (libFuzzer's -timeout).
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "fuzz/FuzzInput.h"
 #include "search/SelectionFilter.h"
+#include "search/pattern/BackReferenceSearch.h"
 #include "search/pattern/BacktrackingSearch.h"
 #include "search/pattern/LazyDfaSearch.h"
 #include "search/pattern/PatternParser.h"
@@ -45,10 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const pattern::SearchAnswer pcre2Dfa = pattern::SearchByPcre2Dfa(prepared, text);
         if (pattern::Decided(pcre2Dfa) && pcre2Dfa != answer) std::abort();
     }
+    // On short texts only, where its states are few: on long ones it may run to its bound.
+    const pattern::SearchAnswer states = parsed.hasBackReferences && text.size() <= 64
+                                             ? pattern::SearchByBackReferenceStates(prepared, text)
+                                             : pattern::SearchAnswer::GaveUp;
     for (const pattern::MatchEngine engine : {pattern::MatchEngine::Interpreter, pattern::MatchEngine::Jit}) {
         const pattern::SearchAnswer backtracking =
             pattern::SearchByBacktracking(prepared, text, pattern::BudgetLimit(prepared), engine);
         if (compared && pattern::Decided(backtracking) && backtracking != answer) std::abort();
+        if (pattern::Decided(states) && pattern::Decided(backtracking) && states != backtracking) std::abort();
     }
     return 0;
 }
