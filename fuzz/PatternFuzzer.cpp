@@ -3,8 +3,8 @@
 // lazy DFA and PCRE2's DFA matcher must give the filter's answer wherever they take the
 // pattern, and the backtracking matcher (interpreter and JIT) the same answer wherever it
 // decides. With back-references, the search that never tries a state twice gives PCRE2's
-// backtracking answer wherever both decide. Backtracking's work is bounded and the DFAs' is linear in the text, so every input
-// must finish quickly (libFuzzer's -timeout).
+// backtracking answer wherever both decide. Backtracking's work is bounded and the DFAs' is
+// linear in the text, so every input must finish quickly (libFuzzer's -timeout).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
