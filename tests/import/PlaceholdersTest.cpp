@@ -61,5 +61,35 @@ TEST(Placeholders, FillsOrRefusesEachTemplate) {
     }
 }
 
+// Parameter names and values are encoded as a browser encodes them into an address, except what
+// is encoded already and the placeholders, which the expansion fills afterwards.
+TEST(Placeholders, EncodesEachParameterOnce) {
+    const struct {
+        const char* start;
+        const char* name;
+        const char* value;
+        const char* expected;
+    } table[] = {
+        {"https://a.example/s", "q", "{searchTerms}", "https://a.example/s?q={searchTerms}"},
+        {"https://a.example/s?q={searchTerms}", "t", "a&b=c#d e", "https://a.example/s?q={searchTerms}&t=a%26b%3Dc%23d%20e"},
+        {"https://a.example/s", "t", "caf\xC3\xA9 50%", "https://a.example/s?t=caf%C3%A9%2050%25"},
+        {"https://a.example/s", "t", "a%26b%2", "https://a.example/s?t=a%26b%252"},
+        {"https://a.example/s", "t", "a+b", "https://a.example/s?t=a+b"},
+        {"https://a.example/s", "a b", "x-{inputEncoding}&", "https://a.example/s?a%20b=x-{inputEncoding}%26"},
+        {"https://a.example/s", "q", "{unclosed", "https://a.example/s?q={unclosed"},
+        {"https://a.example/{x?y}", "q", "1", "https://a.example/{x?y}?q=1"},
+    };
+    for (const auto& row : table) {
+        std::string address = row.start;
+        AddTemplateParameter(address, row.name, row.value);
+        EXPECT_EQ(address, row.expected) << row.name << "=" << row.value;
+    }
+    // A value filled in by the expansion is encoded too.
+    Engine engine;
+    engine.address = "https://a.example/?q={searchTerms}&ie={inputEncoding}";
+    engine.inputEncoding = "x&y";
+    EXPECT_EQ(ExpandPlaceholders(engine).address, "https://a.example/?q=%1&ie=x%26y");
+}
+
 }  // namespace
 }  // namespace qs::importer

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "tools/import/Placeholders.h"
 #include "tools/import/Sources.h"
 
 namespace qs::importer {
@@ -52,8 +53,7 @@ std::string TemplateWithParameters(const pugi::xml_node& url) {
         if (param.type() != pugi::node_element || std::strcmp(LocalName(param), "Param") != 0) continue;
         const std::string name = param.attribute("name").value();
         if (name.empty()) continue;
-        address += address.find('?') == std::string::npos ? '?' : '&';
-        address += name + "=" + param.attribute("value").value();
+        AddTemplateParameter(address, name, param.attribute("value").value());
     }
     return address;
 }

@@ -39,19 +39,36 @@ Resolution Resolve(const std::string& name, const Engine& engine) {
     return {Fate::Unknown, {}};
 }
 
+void AddEscape(std::string& out, unsigned char byte) {
+    out += '%';
+    out += UpperHexDigit(byte >> 4);
+    out += UpperHexDigit(byte);
+}
+
 // Literal text of a template as an address carries it: bytes beyond ASCII (UTF-8), spaces and
 // control characters percent-encoded, as a browser sends them.
 std::string AddressText(const std::string& text) {
     std::string out;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte >= 0x7F) {
-            out += '%';
-            out += UpperHexDigit(byte >> 4);
-            out += UpperHexDigit(byte);
-        } else {
-            out += c;
-        }
+        if (byte <= 0x20 || byte >= 0x7F) AddEscape(out, byte);
+        else out += c;
+    }
+    return out;
+}
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// A value with no placeholder in it, as one parameter of a query.
+std::string ParameterValueText(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool escape = byte == '%' && i + 2 < text.size() && IsHexDigit(text[i + 1]) && IsHexDigit(text[i + 2]);
+        if (byte <= 0x20 || byte >= 0x7F || byte == '&' || byte == '=' || byte == '#' || (byte == '%' && !escape))
+            AddEscape(out, byte);
+        else
+            out += text[i];
     }
     return out;
 }
@@ -104,7 +121,7 @@ public:
             const Resolution resolution = Resolve(piece.text, engine_);
             switch (resolution.fate) {
             case Fate::Query: ++queries_; out += QueryMark; break;
-            case Fate::Value: out += AddressText(resolution.value); break;
+            case Fate::Value: out += ParameterValueText(resolution.value); break;
             case Fate::Remove: break;
             case Fate::Unknown:
                 if (unknown_.empty()) unknown_ = "{" + piece.text + "}";
@@ -176,6 +193,17 @@ ExpandedAddress ExpandPlaceholders(const Engine& engine) {
         result.address = address.replace(address.find(QueryMark), 1, QueryPlaceholder);
     }
     return result;
+}
+
+std::string TemplateParameterText(const std::string& text) {
+    std::string out;
+    for (const Piece& piece : Pieces(text)) out += piece.placeholder ? "{" + piece.text + "}" : ParameterValueText(piece.text);
+    return out;
+}
+
+void AddTemplateParameter(std::string& address, const std::string& name, const std::string& value) {
+    address += FindOutsideBraces(address, "?", 0) == std::string::npos ? '?' : '&';
+    address += TemplateParameterText(name) + "=" + TemplateParameterText(value);
 }
 
 }  // namespace qs::importer

@@ -19,4 +19,15 @@ struct ExpandedAddress {
 // and its other {google:...} placeholders are removed. Any other placeholder is a problem.
 ExpandedAddress ExpandPlaceholders(const Engine& engine);
 
+// A parameter's name or value as an address template carries it: the characters that would
+// end it or change its meaning (space and the other controls, "&", "=", "#", "%" that starts
+// no escape) and the bytes beyond ASCII percent-encoded, as a browser encodes a value it puts
+// into an address. An escape the text holds already ("%26") is kept, so nothing is encoded
+// twice, and so is each placeholder ("{searchTerms}"), for ExpandPlaceholders to fill.
+std::string TemplateParameterText(const std::string& text);
+
+// Adds "name=value" to the template's query ("?" before the first parameter, "&" before the
+// others), both as TemplateParameterText gives them.
+void AddTemplateParameter(std::string& address, const std::string& name, const std::string& value);
+
 }  // namespace qs::importer
