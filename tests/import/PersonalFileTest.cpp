@@ -2,6 +2,8 @@
 // nothing the second time.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/PluginFolder.h"
 #include "tools/import/PersonalFile.h"
 
@@ -35,11 +37,16 @@ TEST(PersonalFile, KeepsEveryExistingByteAheadOfTheNewSections) {
     } table[] = {
         {"ANSI, no line end at its end",
          "; mine\r\n[SEARCH_WIKI]\r\nfr_TITLE=Wikip\xE9" "dia\r\nfr_URL=https://fr.wikipedia.org/?q=%1",
-         "\r\n\r\n[SEARCH_NEW]\r\nfr_TITLE=Books\r\nfr_URL=https://books.example/?q=%1\r\nfr_ENCODE=2\r\n"},
+         "\r\n\r\n[SEARCH_NEW]\r\nfr_TITLE=??????\r\nfr_URL=https://books.example/?q=%1\r\nfr_ENCODE=2\r\n"},
         {"ANSI, LF line ends", "[OPTION]\nENCODE=2\n",
-         "\r\n[SEARCH_NEW]\r\nfr_TITLE=Books\r\nfr_URL=https://books.example/?q=%1\r\nfr_ENCODE=2\r\n"},
+         "\r\n[SEARCH_NEW]\r\nfr_TITLE=??????\r\nfr_URL=https://books.example/?q=%1\r\nfr_ENCODE=2\r\n"},
         {"UTF-16 LE", Utf16Le(u"[SEARCH_WIKI]\r\nfr_TITLE=Википедия\r\nfr_URL=https://ru.wikipedia.org/?q=%1\r\n"),
-         Utf16Le(u"\r\n[SEARCH_NEW]\r\nfr_TITLE=Books\r\nfr_URL=https://books.example/?q=%1\r\nfr_ENCODE=2\r\n").substr(2)},
+         Utf16Le(u"\r\n[SEARCH_NEW]\r\nfr_TITLE=Яндекс\r\nfr_URL=https://books.example/?q=%1\r\nfr_ENCODE=2\r\n").substr(2)},
+        // UTF-8 stays UTF-8, never half of it another encoding.
+        {"UTF-8 without mark", "[SEARCH_WIKI]\r\nfr_TITLE=Wikipédia\r\n",
+         "\r\n[SEARCH_NEW]\r\nfr_TITLE=Яндекс\r\nfr_URL=https://books.example/?q=%1\r\nfr_ENCODE=2\r\n"},
+        {"UTF-8 with mark", "\xEF\xBB\xBF[OPTION]\r\nENCODE=2\r\n",
+         "\r\n[SEARCH_NEW]\r\nfr_TITLE=Яндекс\r\nfr_URL=https://books.example/?q=%1\r\nfr_ENCODE=2\r\n"},
     };
     for (const auto& row : table) {
         qs_test::PluginFolder folder(false);
@@ -47,7 +54,9 @@ TEST(PersonalFile, KeepsEveryExistingByteAheadOfTheNewSections) {
         PluginFolder plugin;
         std::string error;
         ASSERT_TRUE(OpenPluginFolder(folder.Path(), plugin, error)) << error;
-        const PlannedEntry entry = Entry("Books", "https://books.example/?q=%1");
+        // An ANSI file gets the title as the menu shows it; the others the title itself.
+        PlannedEntry entry = Entry("??????", "https://books.example/?q=%1");
+        entry.title = "Яндекс";
         const std::string bytes = AppendedBytes(plugin, {&entry});
         std::string backup;
         ASSERT_TRUE(WritePersonalFile(plugin, bytes, backup, error)) << error;
@@ -62,22 +71,38 @@ TEST(PersonalFile, KeepsEveryExistingByteAheadOfTheNewSections) {
         ASSERT_TRUE(OpenPluginFolder(folder.Path(), again, error)) << error;
         EXPECT_EQ(again.addresses.count("https://books.example/?q=%1"), 1u) << row.name;
         EXPECT_EQ(again.sections.count("SEARCH_NEW"), 1u) << row.name;
-        EXPECT_EQ(again.utf16, plugin.utf16);
+        EXPECT_EQ(again.encoding, plugin.encoding) << row.name;
+        // Nothing of the run is left beside the file but its copy.
+        std::size_t files = 0;
+        for (const auto& item : std::filesystem::directory_iterator(std::filesystem::u8path(folder.Path()))) {
+            (void)item;
+            ++files;
+        }
+        EXPECT_EQ(files, 2u) << row.name;
     }
 }
 
-TEST(PersonalFile, ANewFileIsInTheSystemsCodePage) {
+// A new file is UTF-16 LE with its mark, so that a title of any script is kept as it is.
+TEST(PersonalFile, ANewFileIsUtf16WithItsMark) {
     qs_test::PluginFolder folder(false);
     PluginFolder plugin;
     std::string error, backup;
     ASSERT_TRUE(OpenPluginFolder(folder.Path(), plugin, error)) << error;
     EXPECT_FALSE(plugin.exists);
-    PlannedEntry entry = Entry("Caf\xE9", "https://c.example/?q=%1");
-    entry.title = "Café";
-    ASSERT_TRUE(WritePersonalFile(plugin, AppendedBytes(plugin, {&entry}), backup, error)) << error;
+    PlannedEntry first = Entry("??????", "https://y.example/?q=%1");
+    first.title = "Яндекс";
+    PlannedEntry second = Entry("Caf\xE9", "https://c.example/?q=%1");
+    second.title = "Café";
+    second.section = "SEARCH_CAFE";
+    ASSERT_TRUE(WritePersonalFile(plugin, AppendedBytes(plugin, {&first, &second}), backup, error)) << error;
     EXPECT_EQ(backup, "");
     EXPECT_EQ(qs_test::ReadFile(folder.File("Quickseek_MY.ini")),
-              "[SEARCH_NEW]\r\nfr_TITLE=Caf\xE9\r\nfr_URL=https://c.example/?q=%1\r\nfr_ENCODE=2\r\n");
+              Utf16Le(u"[SEARCH_NEW]\r\nfr_TITLE=Яндекс\r\nfr_URL=https://y.example/?q=%1\r\nfr_ENCODE=2\r\n"
+                      u"\r\n[SEARCH_CAFE]\r\nfr_TITLE=Café\r\nfr_URL=https://c.example/?q=%1\r\nfr_ENCODE=2\r\n"));
+    PluginFolder again;
+    ASSERT_TRUE(OpenPluginFolder(folder.Path(), again, error)) << error;
+    EXPECT_EQ(again.encoding, PersonalEncoding::Utf16Le);
+    EXPECT_EQ(again.sections.count("SEARCH_CAFE"), 1u);
 }
 
 TEST(PersonalFile, SectionNamesAreUniqueIgnoringLetterCase) {

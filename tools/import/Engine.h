@@ -19,6 +19,9 @@ struct Engine {
     long indexOffset = 1;
     long pageOffset = 1;
     std::string leftOut;  // why it cannot be imported; empty when it may be
+    // False for what the user never chose as a search (the browser's own pages, such as
+    // Chromium's @bookmarks): left out without making the run fail.
+    bool chosen = true;
 };
 
 // One source file and what it holds; error: a one-line reason why it cannot be read at all.

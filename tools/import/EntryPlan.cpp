@@ -52,6 +52,7 @@ PlannedEntry PlanEntry(const Engine& engine, const std::string& sourcePath) {
     entry.engine = engine.name;
     entry.source = sourcePath;
     entry.title = CleanTitle(engine.name);
+    entry.chosen = engine.chosen;
     if (!engine.leftOut.empty()) {
         entry.leftOut = engine.leftOut;
         return entry;

@@ -21,6 +21,7 @@ struct PlannedEntry {
     std::int32_t encode = 2;
     std::vector<std::string> notes;  // what the user should know, one line each
     std::string leftOut;             // why it is not imported; empty when it is
+    bool chosen = true;              // as the engine's: whether leaving it out fails the run
     std::string alreadyIn;           // the entry that has its address already; empty when none
 };
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace qs::importer {
@@ -40,26 +41,24 @@ bool ReadFileBytes(const std::string& path, std::uintmax_t limit, std::string& b
     return true;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error) {
-    const std::string aside = path + ".quickseek-import.tmp";
-    {
-        std::ofstream out(fs::u8path(aside), std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
+WriteOutcome ReplaceFile(const std::string& path, const std::string& bytes) {
+    // The exclusive creation makes the name this run's own; the random part only keeps two
+    // runs from taking turns at the same names.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string aside = path + ".quickseek-import-" + std::to_string(random() % 1000000000u) + ".tmp";
+        WriteOutcome outcome = WriteNewFile(aside, bytes);
+        if (outcome.kind == WriteOutcome::Exists) continue;
+        if (outcome.kind != WriteOutcome::Written) return outcome;
+        std::string error;
+        if (!RenameOver(aside, path, error)) {
             std::error_code ignored;
             fs::remove(fs::u8path(aside), ignored);
-            error = "cannot write " + aside;
-            return false;
+            return {WriteOutcome::Failed, error};
         }
+        return outcome;
     }
-    if (!RenameOver(aside, path, error)) {
-        std::error_code ignored;
-        fs::remove(fs::u8path(aside), ignored);
-        return false;
-    }
-    return true;
+    return {WriteOutcome::Failed, "cannot find a free name beside " + path + " for the new file"};
 }
 
 }  // namespace qs::importer

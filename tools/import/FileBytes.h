@@ -9,11 +9,21 @@ namespace qs::importer {
 // limit bytes.
 bool ReadFileBytes(const std::string& path, std::uintmax_t limit, std::string& bytes, std::string& error);
 
-// Writes bytes to path as a whole: first into a file beside it, then renamed over it, so that
-// the path holds the old file or the new one and never part of one. False, with a reason.
-bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error);
+struct WriteOutcome {
+    // Denied: the system does not let this account write there.
+    enum Kind { Written, Exists, Denied, Failed } kind = Written;
+    std::string error;  // one line, naming the file; empty when written
+};
 
-// Renames from over to, replacing it (the system's own call). False, with a reason.
+// Writes bytes to path as a whole: first into a file of its own beside it, under a name no
+// other run takes, flushed to the disk, then renamed over it, so that the path holds the old
+// file or the new one and never part of one.
+WriteOutcome ReplaceFile(const std::string& path, const std::string& bytes);
+
+// The system's own calls. WriteNewFile makes a file that must not exist yet (Exists when it
+// does), writes bytes into it and flushes them to the disk; on a failure nothing is left.
+// RenameOver renames from over to, replacing it; false, with a reason.
+WriteOutcome WriteNewFile(const std::string& path, const std::string& bytes);
 bool RenameOver(const std::string& from, const std::string& to, std::string& error);
 
 }  // namespace qs::importer

@@ -86,7 +86,7 @@ int Account(const std::vector<SourceFile>& files, const std::vector<PlannedEntry
         }
         if (!entry.leftOut.empty()) {
             ++leftOut;
-            status = 1;
+            if (entry.chosen) status = 1;
             say("  left out  " + entry.engine + ": " + entry.leftOut);
             continue;
         }
@@ -98,10 +98,7 @@ int Account(const std::vector<SourceFile>& files, const std::vector<PlannedEntry
         ++imported;
         say(std::string(list ? "  imports   " : "  imported  ") + entry.title + " as [" + entry.section + "]: " + entry.url +
             " (ENCODE=" + std::to_string(entry.encode) + ")");
-        for (const std::string& note : entry.notes) {
-            status = 1;
-            say("            note: " + note);
-        }
+        for (const std::string& note : entry.notes) say("            note: " + note);
     }
     for (const SourceFile& file : files)
         if (file.engines.empty()) say(file.kind + ": " + file.path + " holds no search engine");
@@ -152,8 +149,8 @@ int RunImport(const ImportRequest& request) {
     }
     cli::PrintLine("Added " + std::to_string(added.size()) + (added.size() == 1 ? " entry to " : " entries to ") + folder.path +
                    (folder.exists ? " (its bytes before kept, a copy of it as it was in " + backup + ")"
-                                  : " (a new file, in the system's code page)"));
-    cli::PrintLine(CheckSummary(folder.folder));
+                                  : " (a new file, in UTF-16 LE with its mark, which keeps every title as it is)"));
+    for (const std::string& line : CheckSummary(folder.folder)) cli::PrintLine(line);
     return status;
 }
 

@@ -14,8 +14,9 @@ struct ImportRequest {
 };
 
 // Runs the request; its lines for the user go out on the way. The exit status: 0 every
-// engine imported, 1 some left out (or with a title the menu cannot show as it is), 2 a
-// source or the folder cannot be used, and then nothing is written.
+// engine the user chose imported or there already (the browser's own pages left out do not
+// count), 1 some left out, 2 a source or the folder cannot be used, and then nothing is
+// written.
 int RunImport(const ImportRequest& request);
 
 }  // namespace qs::importer

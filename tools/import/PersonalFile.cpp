@@ -28,10 +28,12 @@ std::string Utf16LeBytes(const std::u16string& units) {
     return bytes;
 }
 
+constexpr char Utf16LeMark[] = "\xFF\xFE";
+
 // Whether the text ends a line: the last character is a line feed or a carriage return.
 bool EndsLine(const PluginFolder& plugin) {
     const std::string& b = plugin.bytes;
-    if (plugin.utf16) {
+    if (plugin.encoding == PersonalEncoding::Utf16Le) {
         if (b.size() < 4) return true;  // the mark alone
         const std::size_t last = b.size() - 2;
         return (b[last] == '\n' || b[last] == '\r') && b[last + 1] == '\0';
@@ -65,8 +67,11 @@ bool OpenPluginFolder(const std::string& folder, PluginFolder& plugin, std::stri
                 return false;
             }
             plugin.exists = true;
-            plugin.utf16 = scanned.encoding == check::FileEncoding::Utf16Le;
-            if (plugin.utf16 && plugin.bytes.size() % 2 != 0) {
+            plugin.encoding = scanned.encoding == check::FileEncoding::Utf16Le ? PersonalEncoding::Utf16Le
+                              : scanned.ignoredMark == IgnoredMark::Utf8 || scanned.firstUtf8Line > 0
+                                  ? PersonalEncoding::Utf8
+                                  : PersonalEncoding::Ansi;
+            if (plugin.encoding == PersonalEncoding::Utf16Le && plugin.bytes.size() % 2 != 0) {
                 error = path + ": a UTF-16 file with an odd number of bytes, which text added after it would garble";
                 return false;
             }
@@ -86,38 +91,63 @@ bool OpenPluginFolder(const std::string& folder, PluginFolder& plugin, std::stri
     return true;
 }
 
+bool KeepsTitlesWhole(const PluginFolder& plugin) { return plugin.encoding != PersonalEncoding::Ansi; }
+
 std::string AppendedBytes(const PluginFolder& plugin, const std::vector<const PlannedEntry*>& entries) {
+    const bool utf16 = plugin.encoding == PersonalEncoding::Utf16Le;
     std::string text;
-    if (!plugin.bytes.empty() && !(plugin.utf16 && plugin.bytes.size() <= 2)) {
+    if (!plugin.bytes.empty() && !(utf16 && plugin.bytes.size() <= 2)) {
         if (!EndsLine(plugin)) text += "\r\n";
         text += "\r\n";
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i > 0) text += "\r\n";
-        text += plugin.utf16 ? SectionTextUtf8(*entries[i]) : SectionText(*entries[i]);
+        text += KeepsTitlesWhole(plugin) ? SectionTextUtf8(*entries[i]) : SectionText(*entries[i]);
     }
-    if (!plugin.utf16) return plugin.bytes + text;
-    return plugin.bytes + Utf16LeBytes(Utf8ToUtf16(text).value_or(u""));
+    if (!utf16) return plugin.bytes + text;
+    const std::string start = plugin.bytes.empty() ? std::string(Utf16LeMark) : plugin.bytes;
+    return start + Utf16LeBytes(Utf8ToUtf16(text).value_or(u""));
 }
+
+namespace {
+
+bool Write(const PluginFolder& plugin, const std::string& path, const std::string& bytes, std::string& error) {
+    const WriteOutcome outcome = ReplaceFile(path, bytes);
+    if (outcome.kind == WriteOutcome::Written) return true;
+    error = outcome.error;
+    if (outcome.kind == WriteOutcome::Denied)
+        error = "this account may not write in " + plugin.folder + " (" + outcome.error +
+                "), and nothing was changed there. A folder under Program Files is written by an administrator: run "
+                "quickseek-import again from a console opened with \"Run as administrator\", or copy the folder to one "
+                "of your own, import into the copy and copy its " + PersonalConfigFile + " back";
+    return false;
+}
+
+}  // namespace
 
 bool WritePersonalFile(const PluginFolder& plugin, const std::string& bytes, std::string& backup, std::string& error) {
     backup.clear();
     if (plugin.exists) {
         backup = plugin.path + ".bak";
-        if (!ReplaceFile(backup, plugin.bytes, error)) return false;
+        if (!Write(plugin, backup, plugin.bytes, error)) return false;
     }
-    return ReplaceFile(plugin.path, bytes, error);
+    return Write(plugin, plugin.path, bytes, error);
 }
 
-std::string CheckSummary(const std::string& folder) {
+std::vector<std::string> CheckSummary(const std::string& folder) {
     check::CheckRequest request;
     request.folder = folder;
     const check::CheckReport report = check::CheckFolder(request);
-    if (!report.fatal.empty()) return "Checked as quickseek-check checks it: " + report.fatal;
+    if (!report.fatal.empty()) return {"Checked as quickseek-check checks it: " + report.fatal};
     const std::size_t errors = report.Count(check::Severity::Error), warnings = report.Count(check::Severity::Warning);
-    return "Checked as quickseek-check checks it: " + std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
-           std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings") +
-           (errors + warnings > 0 ? " (quickseek-check " + report.folder + " tells them)" : "");
+    std::vector<std::string> lines = {
+        "Checked as quickseek-check checks it: " + std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
+        std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings") +
+        (errors + warnings > 0 ? " (quickseek-check " + report.folder + " tells them)" : "")};
+    for (const check::Diagnostic& diagnostic : report.diagnostics)
+        if (diagnostic.where.file == PersonalConfigFile && diagnostic.code.rfind("utf8-", 0) == 0)
+            lines.push_back("  " + diagnostic.where.file + ": " + diagnostic.message);
+    return lines;
 }
 
 }  // namespace qs::importer

@@ -84,8 +84,10 @@ SourceFile ReadWebData(const std::string& path, const std::string& bytes) {
         engine.inputEncoding = FirstEncoding(Column(statement.get(), columns, "input_encodings"));
         const std::string keyword = Column(statement.get(), columns, "keyword");
         const std::string starterPack = Column(statement.get(), columns, "starter_pack_id");
-        if (!starterPack.empty() && starterPack != "0")
+        if (!starterPack.empty() && starterPack != "0") {
             engine.leftOut = "a starter-pack row of the browser (" + keyword + "), which searches the browser itself";
+            engine.chosen = false;
+        }
         else if (!Column(statement.get(), columns, "search_url_post_params").empty())
             engine.leftOut = "it searches with POST only, and the plug-in opens addresses (GET)";
         source.engines.push_back(engine);
