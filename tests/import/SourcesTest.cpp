@@ -33,6 +33,10 @@ TEST(OpenSearch, ReadsBothRootsWithTheirParameters) {
         {"opensearch/mozilla-plugin.xml", "Dictionnaire", "https://dico.example.fr/cherche.php?mot=%1&enc=windows-1252", 1},
         {"opensearch/wiki.xml", "Wikipédia (fr)",
          "https://fr.wikipedia.org/w/index.php?title=Sp%C3%A9cial:Recherche&search=%1&start=1", 2},
+        // Read in the encoding they declare, or that their byte order mark names.
+        {"opensearch/windows-1252.xml", "Café € Crème", "https://cafe.example.fr/recherche?q=%1&rubrique=th%C3%A9%20%26%20caf%C3%A9", 2},
+        {"opensearch/shift-jis.xml", "辞書検索", "https://jisho.example.jp/search?q=%1", 2},
+        {"opensearch/utf-16.xml", "Яндекс", "https://yandex.example.ru/search/?text=%1", 2},
     };
     for (const Expected& expected : table) {
         const SourceFile file = Read(expected.file);
@@ -70,6 +74,10 @@ TEST(BrokenSources, SayWhatIsWrong) {
         const char* message;
     } table[] = {
         {"broken/bad.xml", "not well-formed XML"},
+        {"broken/entities.xml", "its document type declares entities (<!ENTITY ...>), and a description is read without its DTD"},
+        {"broken/undefined-entity.xml", "it uses the entity &eacute; which it does not define"},
+        {"broken/unknown-encoding.xml", "names the encoding \"x-klingon-pIqaD\", which this importer cannot read"},
+        {"broken/not-shift-jis.xml", "its bytes are not text of Shift_JIS"},
         {"broken/not-a-database/Web Data", "not an SQLite database"},
         {"broken/truncated.mozlz4", "LZ4 block is truncated or damaged"},
         {"broken/other-version.mozlz4", "version 99"},
@@ -81,6 +89,47 @@ TEST(BrokenSources, SayWhatIsWrong) {
     }
     EXPECT_NE(ReadSource("x.xml", "<html><body/></html>").error.find("root element is <html>"), std::string::npos);
     EXPECT_NE(ReadMozLz4("x.mozlz4", "not lz4").error.find("not a mozlz4 file"), std::string::npos);
+}
+
+// The text around entity references and encodings that a reader could get wrong either way.
+TEST(OpenSearch, EncodingsAndEntitiesAtTheirEdges) {
+    const auto description = [](const std::string& title) {
+        return "<OpenSearchDescription><ShortName>" + title +
+               "</ShortName><Url type=\"text/html\" template=\"https://e.example/?q={searchTerms}\"/></OpenSearchDescription>";
+    };
+    const std::string be = std::string("\xFE\xFF") + [&] {
+        std::string units;
+        for (const char c : description("BE")) units += std::string(1, '\0') + c;
+        return units;
+    }();
+    const struct {
+        std::string bytes;
+        const char* title;  // or, when it is not read, a part of the error
+        bool read;
+    } table[] = {
+        {description("A &amp; B &#233; &#x263A;"), "A & B é ☺", true},
+        {description("<![CDATA[&lol;]]> <!-- &lol; --> X"), "&lol;", true},
+        {"\xEF\xBB\xBF" + description("Mark"), "Mark", true},
+        {"<?xml version='1.0' encoding='ISO-8859-15'?>" + description("\xA4uro"), "€uro", true},
+        {"<!DOCTYPE OpenSearchDescription SYSTEM \"x.dtd\">" + description("D"), "D", true},
+        {be, "BE", true},
+        {description("&lol;"), "uses the entity &lol;", false},
+        {"<!DOCTYPE x [<!ENTITY a \"b\">]>" + description("T"), "declares entities", false},
+        {description("Caf\xE9"), "not valid UTF-8", false},
+        {std::string("<\0O\0", 4), "NUL bytes without the byte order mark", false},
+        {"<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + description("T"), "without the byte order mark of UTF-16", false},
+        {std::string("\xFF\xFE<\0\x00\xD8", 6), "not valid UTF-16 LE", false},
+    };
+    for (const auto& row : table) {
+        const SourceFile file = ReadOpenSearch("x.xml", row.bytes);
+        if (row.read) {
+            ASSERT_EQ(file.error, "") << row.title;
+            ASSERT_EQ(file.engines.size(), 1u);
+            EXPECT_EQ(file.engines[0].name, row.title);
+        } else {
+            EXPECT_NE(file.error.find(row.title), std::string::npos) << row.title << ": " << file.error;
+        }
+    }
 }
 
 TEST(BrowserFiles, ChromiumWebDataOfAFreshProfile) {
