@@ -1,6 +1,5 @@
 // What the checker asks of the system it runs on: the plug-in library in a folder and its
-// version, whether the files are read as Windows reads them, and the console of a program
-// that a person started with a double-click.
+// version, and whether the files are read as Windows reads them.
 #pragma once
 #include <string>
 
@@ -15,13 +14,5 @@ LibraryFile FindLibrary(const std::string& folder);
 // The version of Wine when the checker runs under it (its ntdll exports wine_get_version);
 // empty on Windows itself, and elsewhere, where the plug-in's own reader follows Windows.
 std::string WineVersion();
-
-// True when the program's console is its own, opened by Windows for it alone and closed as
-// it ends: it was started from Explorer, not from a prompt. False elsewhere than Windows, and
-// when its output goes to a file or a pipe.
-bool OwnsItsConsole();
-
-// Asks the person to press a key and waits for it, so that the console stays open to be read.
-void WaitForKey();
 
 }  // namespace qs::check

@@ -15,6 +15,7 @@
 #include "tools/check/ReportWriters.h"
 #include "tools/check/SectionRules.h"
 #include "tools/cli/ArgumentText.h"
+#include "tools/cli/OwnConsole.h"
 #include "tools/cli/TerminalText.h"
 
 namespace {
@@ -143,9 +144,9 @@ int Run(const std::vector<std::string>& arguments, bool ownConsole) {
 
 int main(int argc, char** argv) {
     // A console of its own closes as the program ends: it stays open to be read.
-    const bool ownConsole = qs::check::OwnsItsConsole();
+    const bool ownConsole = qs::cli::OwnsItsConsole();
     const int status = Run(qs::cli::ProgramArguments(argc, argv), ownConsole);
     std::fflush(stderr);
-    if (ownConsole) qs::check::WaitForKey();
+    if (ownConsole) qs::cli::WaitForKey();
     return status;
 }

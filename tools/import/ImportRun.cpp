@@ -107,6 +107,29 @@ int Account(const std::vector<SourceFile>& files, const std::vector<PlannedEntry
     return status;
 }
 
+// Asks once on the terminal; true for an answer that begins with y (or o, for oui).
+bool Confirmed(const std::string& question) {
+    cli::WriteUtf8(stdout, question);
+    std::fflush(stdout);
+    std::string answer;
+    for (int c; (c = std::getchar()) != EOF && c != '\n';) answer += static_cast<char>(c);
+    const std::size_t first = answer.find_first_not_of(" \t");
+    return first != std::string::npos && std::string("yYoO").find(answer[first]) != std::string::npos;
+}
+
+int WriteInto(const PluginFolder& folder, const std::vector<const PlannedEntry*>& added, int status) {
+    std::string backup, error;
+    if (!WritePersonalFile(folder, AppendedBytes(folder, added), backup, error)) {
+        cli::WriteUtf8(stderr, "quickseek-import: " + error + "\n");
+        return 2;
+    }
+    cli::PrintLine("Added " + std::to_string(added.size()) + (added.size() == 1 ? " entry to " : " entries to ") + folder.path +
+                   (folder.exists ? " (its bytes before kept, a copy of it as it was in " + backup + ")"
+                                  : " (a new file, in UTF-16 LE with its mark, which keeps every title as it is)"));
+    for (const std::string& line : CheckSummary(folder.folder)) cli::PrintLine(line);
+    return status;
+}
+
 }  // namespace
 
 int RunImport(const ImportRequest& request) {
@@ -137,21 +160,17 @@ int RunImport(const ImportRequest& request) {
         WriteRawToStandardOutput(text);
         return status;
     }
-    const int status = Account(read.files, planned, false, ToStandardOutput);
+    const int status = Account(read.files, planned, request.ask, ToStandardOutput);
     if (added.empty()) {
         cli::PrintLine("Nothing to add: " + folder.path + (folder.exists ? " is left as it was" : " was not made"));
         return status;
     }
-    std::string backup, error;
-    if (!WritePersonalFile(folder, AppendedBytes(folder, added), backup, error)) {
-        cli::WriteUtf8(stderr, "quickseek-import: " + error + "\n");
-        return 2;
+    if (request.ask && !Confirmed("\nAdd " + std::to_string(added.size()) + (added.size() == 1 ? " entry" : " entries") +
+                                  " to " + folder.path + "? Type y and Enter to add, anything else to leave it: ")) {
+        cli::PrintLine("Nothing was written.");
+        return status;
     }
-    cli::PrintLine("Added " + std::to_string(added.size()) + (added.size() == 1 ? " entry to " : " entries to ") + folder.path +
-                   (folder.exists ? " (its bytes before kept, a copy of it as it was in " + backup + ")"
-                                  : " (a new file, in UTF-16 LE with its mark, which keeps every title as it is)"));
-    for (const std::string& line : CheckSummary(folder.folder)) cli::PrintLine(line);
-    return status;
+    return WriteInto(folder, added, status);
 }
 
 }  // namespace qs::importer

@@ -11,6 +11,7 @@ struct ImportRequest {
     std::vector<std::string> sources;  // as given: files, folders, browser names (UTF-8)
     std::optional<std::string> into;   // the plug-in folder to add to
     bool list = false;                 // say what would be imported, write nothing
+    bool ask = false;                  // say what would be added to the folder, and ask first
 };
 
 // Runs the request; its lines for the user go out on the way. The exit status: 0 every

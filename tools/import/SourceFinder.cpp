@@ -53,6 +53,15 @@ FoundFiles FindSourceFiles(const std::string& source) {
             found.error = "no Web Data or search.json.mozlz4 file in this folder or its profile folders";
         return found;
     }
+    if (source == EveryBrowser) {
+        for (const char* name : BrowserNames) {
+            const FoundFiles browser = FindSourceFiles(name);
+            for (const std::string& file : browser.files)
+                if (std::find(found.files.begin(), found.files.end(), file) == found.files.end()) found.files.push_back(file);
+        }
+        if (found.files.empty()) found.error = "no browser profile found on this system";
+        return found;
+    }
     if (IsBrowserName(source)) {
         std::string looked;
         for (const std::string& folder : BrowserFolders(source)) {
@@ -64,7 +73,7 @@ FoundFiles FindSourceFiles(const std::string& source) {
     }
     std::string names;
     for (const char* name : BrowserNames) names += (names.empty() ? "" : ", ") + std::string(name);
-    found.error = "no such file or folder, nor a browser's name (" + names + ")";
+    found.error = "no such file or folder, nor a browser's name (" + names + ", or " + EveryBrowser + " for every one)";
     return found;
 }
 

@@ -18,6 +18,11 @@ struct FoundFiles {
     std::string error;               // why the SOURCE names nothing to read
 };
 
+// The word that names every browser the importer knows, as a SOURCE.
+constexpr const char* EveryBrowser = "all";
+
+// A SOURCE's files. For EveryBrowser, the profiles of every browser found on this system; a
+// browser that is not there is passed over.
 FoundFiles FindSourceFiles(const std::string& source);
 
 }  // namespace qs::importer

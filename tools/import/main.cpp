@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "Version.h"
+#include "config/PluginLocation.h"
 #include "config/Schema.h"
 #include "platform/CodePage.h"
 #include "tools/cli/ArgumentText.h"
+#include "tools/cli/OwnConsole.h"
 #include "tools/cli/TerminalText.h"
 #include "tools/import/ImportRun.h"
+#include "tools/import/SourceFinder.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ std::string Usage() {
            "  - Firefox's search.json.mozlz4 (the engines you added; the built-in ones are left out);\n"
            "  - a browser profile folder holding one of these, or a folder of profiles;\n"
            "  - a browser's name: chrome, chromium, edge, brave, vivaldi, opera or firefox, for\n"
-           "    every profile it has on this system.\n"
+           "    every profile it has on this system; all for every browser found here.\n"
            "Every engine that cannot be imported is named with the reason.\n"
            "\n"
            "Without --into the sections go to standard output, in the system's code page (here " +
@@ -39,6 +42,8 @@ std::string Usage() {
            "                 is kept as " + qs::PersonalConfigFile + ".bak, and it is replaced in one\n"
            "                 step. An engine whose address an entry has already is not added again.\n"
            "                 The folder is then checked as quickseek-check checks it.\n"
+           "  --ask          with --into: say what would be added and left out, and ask before\n"
+           "                 writing\n"
            "  --list         say what would be imported and what would be left out; write nothing\n"
            "  --help         show this text\n"
            "  --version      show the version\n"
@@ -46,6 +51,10 @@ std::string Usage() {
            "exit status: 0 every engine you chose imported or there already (the browser's own pages,\n"
            "such as @bookmarks, do not count), 1 some left out, 2 a source or folder that cannot be\n"
            "used (and nothing is written)\n"
+           "\n"
+           "Started with a double-click, quickseek-import does what\n"
+           "  quickseek-import --ask --into FOLDER all\n"
+           "does, for the folder it lies in, and waits for a key before its window closes.\n"
            "\n"
            "examples:\n"
            "  quickseek-import --list chrome firefox\n"
@@ -67,6 +76,8 @@ int Run(const std::vector<std::string>& arguments) {
             return 0;
         } else if (arg == "--list") {
             request.list = true;
+        } else if (arg == "--ask") {
+            request.ask = true;
         } else if (arg == "--into" && i + 1 < arguments.size()) {
             if (request.into) {
                 Fail("one --into folder only; see --help");
@@ -80,6 +91,10 @@ int Run(const std::vector<std::string>& arguments) {
             request.sources.push_back(arg);
         }
     }
+    if (request.ask && (!request.into || request.list)) {
+        Fail("--ask goes with --into, and not with --list; see --help");
+        return 2;
+    }
     if (request.sources.empty()) {
         Fail("no source given: name an OpenSearch description, a browser's file or profile folder, or a browser; see --help");
         return 2;
@@ -87,15 +102,36 @@ int Run(const std::vector<std::string>& arguments) {
     return qs::importer::RunImport(request);
 }
 
-}  // namespace
+// Started from Explorer, the importer lies in the plug-in folder it adds to, and a person who
+// has typed nothing wants every browser's searches there, after a look at them.
+int RunFromItsFolder() {
+    qs::importer::ImportRequest request;
+    request.sources = {qs::importer::EveryBrowser};
+    request.into = qs::PluginDirectory();
+    request.ask = true;
+    qs::cli::PrintLine("quickseek-import: the search engines of every browser on this system, for " + *request.into + "\n");
+    return qs::importer::RunImport(request);
+}
 
-int main(int argc, char** argv) {
+int Guarded(const std::vector<std::string>& arguments, bool ownConsole) {
     try {
-        return Run(qs::cli::ProgramArguments(argc, argv));
+        return ownConsole && arguments.empty() ? RunFromItsFolder() : Run(arguments);
     } catch (const std::exception& error) {
         Fail(std::string("stopped: ") + error.what() + "; nothing was written");
     } catch (...) {
         Fail("stopped on an unexpected failure; nothing was written");
     }
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A console of its own closes as the program ends: it stays open to be read.
+    const bool ownConsole = qs::cli::OwnsItsConsole();
+    const int status = Guarded(qs::cli::ProgramArguments(argc, argv), ownConsole);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (ownConsole) qs::cli::WaitForKey();
+    return status;
 }

@@ -1,5 +1,4 @@
-// Elsewhere than Windows there is no version record to read, no Wine, and the terminal that
-// started the checker stays open.
+// Elsewhere than Windows there is no version record to read and no Wine.
 #include "tools/check/CheckerSystem.h"
 
 #include "config/PluginLocation.h"
@@ -23,9 +22,5 @@ LibraryFile FindLibrary(const std::string& folder) {
 }
 
 std::string WineVersion() { return std::string(); }
-
-bool OwnsItsConsole() { return false; }
-
-void WaitForKey() {}
 
 }  // namespace qs::check
