@@ -105,6 +105,19 @@ TEST(PersonalFile, ANewFileIsUtf16WithItsMark) {
     EXPECT_EQ(again.sections.count("SEARCH_CAFE"), 1u);
 }
 
+// A UTF-8 file keeps its encoding, and the summary after the additions carries the check's
+// words on it, since the plug-in reads it as the code page.
+TEST(PersonalFile, TheSummaryTellsOfAUtf8File) {
+    qs_test::PluginFolder folder(false);
+    folder.Write("Quickseek_MY.ini", "[SEARCH_WIKI]\r\nfr_TITLE=Wikipédia\r\nfr_URL=https://fr.wikipedia.org/?q=%1\r\n");
+    const std::vector<std::string> lines = CheckSummary(folder.Path());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Checked as quickseek-check checks it: 0 errors"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Quickseek_MY.ini: the file is saved as UTF-8"), std::string::npos) << lines[1];
+    folder.Write("Quickseek_MY.ini", "[SEARCH_WIKI]\r\nfr_TITLE=Wikip\xE9" "dia\r\nfr_URL=https://fr.wikipedia.org/?q=%1\r\n");
+    EXPECT_EQ(CheckSummary(folder.Path()).size(), 1u);
+}
+
 TEST(PersonalFile, SectionNamesAreUniqueIgnoringLetterCase) {
     std::set<std::string> taken = {"SEARCH_WIKIPEDIA"};
     EXPECT_EQ(UniqueSectionName("Wikipedia", taken), "SEARCH_WIKIPEDIA_2");
