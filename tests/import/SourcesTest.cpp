@@ -119,6 +119,7 @@ TEST(OpenSearch, EncodingsAndEntitiesAtTheirEdges) {
         {std::string("<\0O\0", 4), "NUL bytes without the byte order mark", false},
         {"<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + description("T"), "without the byte order mark of UTF-16", false},
         {std::string("\xFF\xFE<\0\x00\xD8", 6), "not valid UTF-16 LE", false},
+        {description(std::string(1024 * 1024, 'a')), "a description is read up to 1024 KiB", false},
     };
     for (const auto& row : table) {
         const SourceFile file = ReadOpenSearch("x.xml", row.bytes);

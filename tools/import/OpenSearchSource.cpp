@@ -15,6 +15,10 @@ namespace qs::importer {
 
 namespace {
 
+// A description names an engine in a few kilobytes; a larger file is no description, and
+// parsing it would only cost time and memory (each element a node).
+constexpr std::size_t LargestDescription = 1024 * 1024;
+
 const char* LocalName(const pugi::xml_node& node) {
     const char* name = node.name();
     const char* colon = std::strrchr(name, ':');
@@ -182,6 +186,11 @@ SourceFile ReadOpenSearch(const std::string& path, const std::string& bytes) {
     SourceFile source;
     source.path = path;
     source.kind = "OpenSearch description";
+    if (bytes.size() > LargestDescription) {
+        source.error = "it is " + std::to_string(bytes.size()) + " bytes long, and a description is read up to " +
+                       std::to_string(LargestDescription / 1024) + " KiB";
+        return source;
+    }
     std::string text;
     if (!DescriptionText(bytes, text, source.error)) return source;
     source.error = EntityUse(text);
