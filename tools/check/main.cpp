@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Version.h"
 #include "config/PluginLocation.h"
 #include "config/Schema.h"
 #include "platform/CodePage.h"
@@ -15,12 +14,13 @@
 #include "tools/check/ReportWriters.h"
 #include "tools/check/SectionRules.h"
 #include "tools/cli/ArgumentText.h"
+#include "tools/cli/CommandLine.h"
 #include "tools/cli/OwnConsole.h"
 #include "tools/cli/TerminalText.h"
 
 namespace {
 
-std::string Usage() {
+std::string Synopsis() {
     return "usage: quickseek-check [options] [FOLDER]\n"
            "\n"
            "Reads " + std::string(qs::MainConfigFile) + " and " + qs::PersonalConfigFile +
@@ -31,27 +31,16 @@ std::string Usage() {
            "file, line, section and key.\n"
            "\n"
            "FOLDER defaults to the current folder; started with a double-click, the checker checks\n"
-           "the folder it lies in and keeps its window open until a key is pressed.\n"
-           "\n"
-           "options:\n"
-           "  --lang CODE    check the menu in this interface language (two letters, such as en);\n"
-           "                 repeat it or give a list (en,de) for several. Default: every language\n"
-           "                 the files have keys for, and fr.\n"
-           "  --try TEXT     show, for the selected text TEXT, whether each menu item is enabled,\n"
-           "                 the exact address a pick opens and what goes to the clipboard. TEXT is\n"
-           "                 handed over in the system's code page (here " + qs::AnsiCodePageName() + ");\n"
-           "                 \\xE9 stands for the byte E9, \\\\ for a backslash.\n"
-           "  --json         write the report as JSON instead of text\n"
-           "  --help         show this text\n"
-           "  --version      show the version\n"
-           "\n"
-           "exit status: 0 no problem, 1 warnings, 2 errors (or a folder or file that cannot be read)\n"
-           "\n"
-           "examples:\n"
-           "  quickseek-check \"C:\\Program Files (x86)\\Tidewire\\Plugins\"\n"
-           "  quickseek-check --lang en --try \"978-2-07-036822-8\" .\n"
-           "  quickseek-check --json . > report.json\n";
+           "the folder it lies in and keeps its window open until a key is pressed.\n";
 }
+
+const char* const Epilogue =
+    "exit status: 0 no problem, 1 warnings, 2 errors (or a folder or file that cannot be read)\n"
+    "\n"
+    "examples:\n"
+    "  quickseek-check \"C:\\Program Files (x86)\\Tidewire\\Plugins\"\n"
+    "  quickseek-check --lang en --try \"978-2-07-036822-8\" .\n"
+    "  quickseek-check --json . > report.json\n";
 
 // A command-line error, as text on standard error, or with --json as the report's JSON on
 // standard output, as any other failure.
@@ -67,66 +56,53 @@ void Fail(const std::string& message) {
     qs::cli::WriteUtf8(stderr, "quickseek-check: " + message + "\n");
 }
 
-void AddLanguages(const std::string& list, std::vector<std::string>& languages) {
+// The languages of a list such as "en,de"; "" when each is a language code, else why not.
+std::string AddLanguages(const std::string& list, std::vector<std::string>& languages) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = list.find(',', start);
-        languages.push_back(list.substr(start, comma - start));
-        if (comma == std::string::npos) return;
+        const std::string language = list.substr(start, comma - start);
+        if (!qs::check::IsLanguageCode(language))
+            return "--lang " + language + ": a host reports a language as one or two letters, such as en";
+        languages.push_back(language);
+        if (comma == std::string::npos) return "";
         start = comma + 1;
     }
 }
 
 // Reads the command line into the request; an exit status when the program ends here.
-std::optional<int> ReadArguments(const std::vector<std::string>& arguments, qs::check::CheckRequest& request,
-                                 bool& haveFolder) {
-    for (const std::string& argument : arguments)
-        if (argument == "--json") jsonOutput = true;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& arg = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (arg == "--help" || arg == "-h") {
-            qs::cli::WriteUtf8(stdout, Usage());
-            return 0;
-        } else if (arg == "--version") {
-            qs::cli::WriteUtf8(stdout, std::string("quickseek-check ") + QS_VERSION_TEXT + "\n");
-            return 0;
-        } else if (arg == "--json") {
-            continue;
-        } else if (arg == "--lang" && hasValue) {
-            AddLanguages(arguments[++i], request.languages);
-        } else if (arg == "--try" && hasValue) {
-            std::string error;
-            request.selection = qs::cli::SelectionFromArgument(arguments[++i], &error);
-            if (!request.selection) {
-                Fail("--try: " + error + " (the plug-in gets its selection in the system's code page, " +
-                     qs::AnsiCodePageName() + ")");
-                return 2;
-            }
-        } else if (arg.rfind("--", 0) == 0) {
-            Fail("unknown option " + arg + " (or it lacks its value); see --help");
-            return 2;
-        } else if (!haveFolder) {
-            request.folder = arg;
-            haveFolder = true;
-        } else {
-            Fail("one folder only; see --help");
-            return 2;
-        }
-    }
-    for (const std::string& language : request.languages) {
-        if (!qs::check::IsLanguageCode(language)) {
-            Fail("--lang " + language + ": a host reports a language as one or two letters, such as en");
-            return 2;
-        }
-    }
-    return std::nullopt;
+std::optional<int> ReadArguments(int argc, char** argv, qs::check::CheckRequest& request, bool& haveFolder) {
+    qs::cli::CommandLine line("quickseek-check", Synopsis(), Epilogue);
+    line.Errors(Fail);
+    line.Valued("--lang", "CODE",
+                "check the menu in this interface language (two letters, such as en); repeat it or give a "
+                "list (en,de) for several. Default: every language the files have keys for, and fr.",
+                [&](const std::string& list) { return AddLanguages(list, request.languages); });
+    line.Valued("--try", "TEXT",
+                "show, for the selected text TEXT, whether each menu item is enabled, the exact address a "
+                "pick opens and what goes to the clipboard. TEXT is handed over in the system's code page "
+                "(here " + qs::AnsiCodePageName() + "); \\xE9 stands for the byte E9, \\\\ for a backslash.",
+                [&](const std::string& text) {
+                    std::string error;
+                    request.selection = qs::cli::SelectionFromArgument(text, &error);
+                    if (request.selection) return std::string();
+                    return "--try: " + error + " (the plug-in gets its selection in the system's code page, " +
+                           qs::AnsiCodePageName() + ")";
+                });
+    line.Flag("--json", "write the report as JSON instead of text", [] { jsonOutput = true; });
+    line.Operands([&](const std::string& folder) {
+        if (haveFolder) return "one folder only; see --help";
+        request.folder = folder;
+        haveFolder = true;
+        return "";
+    });
+    return line.Read(argc, argv);
 }
 
-int Run(const std::vector<std::string>& arguments, bool ownConsole) {
+int Run(int argc, char** argv, bool ownConsole) {
     qs::check::CheckRequest request;
     bool haveFolder = false;
-    if (const std::optional<int> status = ReadArguments(arguments, request, haveFolder)) return *status;
+    if (const std::optional<int> status = ReadArguments(argc, argv, request, haveFolder)) return *status;
     // Started from Explorer, the checker lies in the plug-in folder it is meant to check.
     if (!haveFolder) request.folder = ownConsole ? qs::PluginDirectory() : ".";
 
@@ -145,7 +121,7 @@ int Run(const std::vector<std::string>& arguments, bool ownConsole) {
 int main(int argc, char** argv) {
     // A console of its own closes as the program ends: it stays open to be read.
     const bool ownConsole = qs::cli::OwnsItsConsole();
-    const int status = Run(qs::cli::ProgramArguments(argc, argv), ownConsole);
+    const int status = Run(argc, argv, ownConsole);
     std::fflush(stderr);
     if (ownConsole) qs::cli::WaitForKey();
     return status;

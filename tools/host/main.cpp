@@ -17,6 +17,7 @@
 #include "platform/CodePage.h"
 #include "shortcut/ToolbarButton.h"
 #include "tools/cli/ArgumentText.h"
+#include "tools/cli/CommandLine.h"
 #include "tools/cli/TerminalText.h"
 #include "tools/host/HostState.h"
 #include "tools/host/PluginLibrary.h"
@@ -26,37 +27,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Usage() {
-    return
+const char* const Synopsis =
     "usage: tidewire2 [options] [commands]\n"
     "\n"
     "Plays Tidewire's part for the Quickseek plug-in: loads the plug-in, reports a selection, a\n"
     "language and a version as the host would, runs the commands in order and tells what the\n"
     "plug-in did: the menu, what each click opens and copies, and why an item is disabled or a\n"
-    "click refused (which pattern). (On Windows the program is Tidewire2.exe.)\n"
-    "\n"
-    "options:\n"
-    "  --plugin DIR        the folder of the plug-in library (Quickseek.dll, or Quickseek.so);\n"
-    "                      the plug-in reads its INI files from the same folder. Default: this\n"
-    "                      program's folder when the library lies there, else the current one.\n"
-    "  --config DIR        take " + std::string(qs::MainConfigFile) + " and " + qs::PersonalConfigFile +
-    " from DIR instead: the host\n"
-    "                      puts a copy of the library beside copies of them in a folder of its\n"
-    "                      own, and removes it at the end\n"
-    "  --select TEXT       the text selected in the host (default: nothing selected). It is\n"
-    "                      handed over in the system's code page (here " + qs::AnsiCodePageName() + "), as\n"
-    "                      Tidewire does; a character that the code page lacks is refused.\n"
-    "                      \\xE9 stands for the byte E9, \\\\ for one backslash\n"
-    "  --lang CODE         the interface language the host reports (default: en; \"\" for none,\n"
-    "                      which the plug-in reads as fr)\n"
-    "  --host-version V    the host's version a.b.c.d (default: 1.8.0.2; below 1.8.0.2 the\n"
-    "                      about box warns)\n"
-    "  --dry-run           show the address a search would open and the text it would copy,\n"
-    "                      instead of opening the browser and filling the clipboard\n"
-    "  --trace             for developers: the exports' raw answers, every call the plug-in\n"
-    "                      makes to the host's functions, and texts as bytes (\\xE9)\n"
-    "  -h, --help          show this text\n"
-    "\n"
+    "click refused (which pattern). (On Windows the program is Tidewire2.exe.)\n";
+
+const char* const Epilogue =
     "commands, run in order (default: status):\n"
     "  init                call Init: read the configuration\n"
     "  menu                ask for every sub-menu item: caption, enabled or disabled and why\n"
@@ -79,7 +58,6 @@ std::string Usage() {
     "  Tidewire2.exe --plugin \"C:\\Program Files\\Tidewire\\Plugins\" --select Paris --dry-run init menu\n"
     "\n"
     "To see what the plug-in understood of a configuration and why, run quickseek-check.\n";
-}
 
 bool ParseVersion(const char* text) {
     unsigned parts[4] = {};
@@ -142,60 +120,73 @@ private:
     std::string path_;
 };
 
-int Fail(const std::string& message, bool showUsage = false) {
-    qs::cli::WriteUtf8(stderr, "tidewire2: " + message + "\n" + (showUsage ? "see tidewire2 --help\n" : ""));
+int Fail(const std::string& message) {
+    qs::cli::WriteUtf8(stderr, "tidewire2: " + message + "\n");
     return 2;
 }
 
-// The whole run, over the arguments in UTF-8: folders as paths are carried, selections as typed.
-int Run(const std::vector<std::string>& arguments) {
+// The whole run: folders as paths are carried in UTF-8, selections as typed.
+int Run(int argc, char** argv) {
     std::string folder = DefaultPluginFolder();
     std::string configFolder;
     host::SessionSettings settings;
     std::vector<std::string> commands;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& arg = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (arg == "--help" || arg == "-h") {
-            qs::cli::WriteUtf8(stdout, Usage());
-            return 0;
-        } else if (arg == "--plugin" && hasValue) {
-            folder = arguments[++i];
-        } else if (arg == "--config" && hasValue) {
-            configFolder = arguments[++i];
-        } else if (arg == "--dry-run") {
-            settings.dryRun = true;
-        } else if (arg == "--trace") {
-            settings.view = host::View::Trace;
-        } else if (arg == "--select" && hasValue) {
-            std::string error;
-            host::Script().selection = qs::cli::SelectionFromArgument(arguments[++i], &error);
-            if (!host::Script().selection)
-                return Fail("--select: " + error + " (Tidewire hands the plug-in its selection in the system's code page, " +
-                            qs::AnsiCodePageName() + ")");
-        } else if (arg == "--lang" && hasValue) {
-            const std::string& code = arguments[++i];
-            host::Script().languageBytes = qs::cli::ArgumentToAnsi(code, nullptr).value_or(code).substr(0, 2) +
-                                           std::string(1, '\0');
-        } else if (arg == "--host-version" && hasValue) {
-            if (!ParseVersion(arguments[++i].c_str())) return Fail("bad version " + arguments[i] + " (want a.b.c.d)");
-        } else if (arg.rfind("-", 0) == 0 && arg.size() > 1 && !ParseNumber(arg)) {
-            return Fail("unknown option " + arg + " (or it lacks its value)", true);
-        } else {
-            commands.push_back(arg);
-        }
-    }
+    qs::cli::CommandLine line("tidewire2", Synopsis, Epilogue);
+    line.Valued("--plugin", "DIR",
+                "the folder of the plug-in library (Quickseek.dll, or Quickseek.so); the plug-in reads its "
+                "INI files from the same folder. Default: this program's folder when the library lies there, "
+                "else the current one.",
+                [&](const std::string& value) { folder = value; return ""; });
+    line.Valued("--config", "DIR",
+                "take " + std::string(qs::MainConfigFile) + " and " + qs::PersonalConfigFile +
+                " from DIR instead: the host puts a copy of the library beside copies of them in a folder of "
+                "its own, and removes it at the end",
+                [&](const std::string& value) { configFolder = value; return ""; });
+    line.Valued("--select", "TEXT",
+                "the text selected in the host (default: nothing selected). It is handed over in the system's "
+                "code page (here " + qs::AnsiCodePageName() + "), as Tidewire does; a character that the code "
+                "page lacks is refused. \\xE9 stands for the byte E9, \\\\ for one backslash",
+                [&](const std::string& value) {
+                    std::string error;
+                    host::Script().selection = qs::cli::SelectionFromArgument(value, &error);
+                    if (host::Script().selection) return std::string();
+                    return "--select: " + error + " (Tidewire hands the plug-in its selection in the system's code page, " +
+                           qs::AnsiCodePageName() + ")";
+                });
+    line.Valued("--lang", "CODE",
+                "the interface language the host reports (default: en; \"\" for none, which the plug-in reads "
+                "as fr)",
+                [&](const std::string& code) {
+                    host::Script().languageBytes =
+                        qs::cli::ArgumentToAnsi(code, nullptr).value_or(code).substr(0, 2) + std::string(1, '\0');
+                    return "";
+                });
+    line.Valued("--host-version", "V",
+                "the host's version a.b.c.d (default: 1.8.0.2; below 1.8.0.2 the about box warns)",
+                [&](const std::string& value) {
+                    return ParseVersion(value.c_str()) ? "" : "bad version " + value + " (want a.b.c.d)";
+                });
+    line.Flag("--dry-run",
+              "show the address a search would open and the text it would copy, instead of opening the "
+              "browser and filling the clipboard",
+              [&] { settings.dryRun = true; });
+    line.Flag("--trace",
+              "for developers: the exports' raw answers, every call the plug-in makes to the host's "
+              "functions, and texts as bytes (\\xE9)",
+              [&] { settings.view = host::View::Trace; });
+    line.Operands([&](const std::string& command) { commands.push_back(command); return ""; });
+    if (const std::optional<int> status = line.Read(argc, argv)) return *status;
     if (commands.empty()) commands.push_back("status");
     // Commands are checked before anything is loaded: a typing error runs nothing.
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const std::string& command = commands[i];
         if (command == "click" || command == "button") {
             if (i + 1 >= commands.size() || !ParseNumber(commands[i + 1]))
-                return Fail(command + " wants a number after it", true);
+                return Fail(command + " wants a number after it; see --help");
             ++i;
         } else if (command != "init" && command != "menu" && command != "shortcut" && command != "register" &&
                    command != "name" && command != "about" && command != "status") {
-            return Fail("unknown command " + command, true);
+            return Fail("unknown command " + command + "; see --help");
         }
     }
 
@@ -239,7 +230,7 @@ int Run(const std::vector<std::string>& arguments) {
 // and an error status, never with an uncaught exception.
 int main(int argc, char** argv) {
     try {
-        return Run(qs::cli::ProgramArguments(argc, argv));
+        return Run(argc, argv);
     } catch (const std::exception& failure) {
         std::fflush(stdout);
         return Fail(std::string("stopped: ") + failure.what());

@@ -1,14 +1,15 @@
 // quickseek-import: turns a browser's search engines and OpenSearch descriptions into
 // Quickseek entries, on standard output or added to a plug-in folder's Quickseek_MY.ini.
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "Version.h"
 #include "config/PluginLocation.h"
 #include "config/Schema.h"
 #include "platform/CodePage.h"
 #include "tools/cli/ArgumentText.h"
+#include "tools/cli/CommandLine.h"
 #include "tools/cli/OwnConsole.h"
 #include "tools/cli/TerminalText.h"
 #include "tools/import/ImportRun.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-std::string Usage() {
+std::string Synopsis() {
     return "usage: quickseek-import [--into FOLDER] [--list] SOURCE...\n"
            "\n"
            "Turns search engines into Quickseek entries: one [SEARCH_...] section each, with\n"
@@ -32,65 +33,49 @@ std::string Usage() {
            "\n"
            "Without --into the sections go to standard output, in the system's code page (here " +
            qs::AnsiCodePageName() + ")\n"
-           "with Windows line ends, and the account of the engines to standard error.\n"
-           "\n"
-           "options:\n"
-           "  --into FOLDER  add the sections to FOLDER's " + std::string(qs::PersonalConfigFile) +
-           " (made when missing, in UTF-16\n"
-           "                 LE with its mark). Nothing of the file is changed: the sections go after\n"
-           "                 its last byte, in its encoding (ANSI, UTF-16 LE or UTF-8), a copy of it\n"
-           "                 is kept as " + qs::PersonalConfigFile + ".bak, and it is replaced in one\n"
-           "                 step. An engine whose address an entry has already is not added again.\n"
-           "                 The folder is then checked as quickseek-check checks it.\n"
-           "  --ask          with --into: say what would be added and left out, and ask before\n"
-           "                 writing\n"
-           "  --list         say what would be imported and what would be left out; write nothing\n"
-           "  --help         show this text\n"
-           "  --version      show the version\n"
-           "\n"
-           "exit status: 0 every engine you chose imported or there already (the browser's own pages,\n"
-           "such as @bookmarks, do not count), 1 some left out, 2 a source or folder that cannot be\n"
-           "used (and nothing is written)\n"
-           "\n"
-           "Started with a double-click, quickseek-import does what\n"
-           "  quickseek-import --ask --into FOLDER all\n"
-           "does, for the folder it lies in, and waits for a key before its window closes.\n"
-           "\n"
-           "examples:\n"
-           "  quickseek-import --list chrome firefox\n"
-           "  quickseek-import --into \"C:\\Program Files (x86)\\Tidewire\\Plugins\" chrome\n"
-           "  quickseek-import opensearch.xml > my-searches.ini\n";
+           "with Windows line ends, and the account of the engines to standard error.\n";
 }
+
+const char* const Epilogue =
+    "exit status: 0 every engine you chose imported or there already (the browser's own pages,\n"
+    "such as @bookmarks, do not count), 1 some left out, 2 a source or folder that cannot be\n"
+    "used (and nothing is written)\n"
+    "\n"
+    "Started with a double-click, quickseek-import does what\n"
+    "  quickseek-import --ask --into FOLDER all\n"
+    "does, for the folder it lies in, and waits for a key before its window closes.\n"
+    "\n"
+    "examples:\n"
+    "  quickseek-import --list chrome firefox\n"
+    "  quickseek-import --into \"C:\\Program Files (x86)\\Tidewire\\Plugins\" chrome\n"
+    "  quickseek-import opensearch.xml > my-searches.ini\n";
 
 void Fail(const std::string& message) { qs::cli::WriteUtf8(stderr, "quickseek-import: " + message + "\n"); }
 
 int Run(const std::vector<std::string>& arguments) {
     qs::importer::ImportRequest request;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& arg = arguments[i];
-        if (arg == "--help" || arg == "-h") {
-            qs::cli::WriteUtf8(stdout, Usage());
-            return 0;
-        } else if (arg == "--version") {
-            qs::cli::WriteUtf8(stdout, std::string("quickseek-import ") + QS_VERSION_TEXT + "\n");
-            return 0;
-        } else if (arg == "--list") {
-            request.list = true;
-        } else if (arg == "--ask") {
-            request.ask = true;
-        } else if (arg == "--into" && i + 1 < arguments.size()) {
-            if (request.into) {
-                Fail("one --into folder only; see --help");
-                return 2;
-            }
-            request.into = arguments[++i];
-        } else if (arg.rfind("--", 0) == 0) {
-            Fail("unknown option " + arg + " (or it lacks its value); see --help");
-            return 2;
-        } else {
-            request.sources.push_back(arg);
-        }
-    }
+    qs::cli::CommandLine line("quickseek-import", Synopsis(), Epilogue);
+    line.Valued("--into", "FOLDER",
+                "add the sections to FOLDER's " + std::string(qs::PersonalConfigFile) +
+                    " (made when missing, in UTF-16 LE with its mark). Nothing of the file is changed: the "
+                    "sections go after its last byte, in its encoding (ANSI, UTF-16 LE or UTF-8), a copy of it "
+                    "is kept as " + qs::PersonalConfigFile +
+                    ".bak, and it is replaced in one step. An engine whose address an entry has already is not "
+                    "added again. The folder is then checked as quickseek-check checks it.",
+                [&](const std::string& folder) {
+                    if (request.into) return "one --into folder only; see --help";
+                    request.into = folder;
+                    return "";
+                });
+    line.Flag("--ask", "with --into: say what would be added and left out, and ask before writing",
+              [&] { request.ask = true; });
+    line.Flag("--list", "say what would be imported and what would be left out; write nothing",
+              [&] { request.list = true; });
+    line.Operands([&](const std::string& source) {
+        request.sources.push_back(source);
+        return "";
+    });
+    if (const std::optional<int> status = line.Read(arguments)) return *status;
     if (request.ask && (!request.into || request.list)) {
         Fail("--ask goes with --into, and not with --list; see --help");
         return 2;
