@@ -22,6 +22,9 @@ struct Engine {
     // False for what the user never chose as a search (the browser's own pages, such as
     // Chromium's @bookmarks): left out without making the run fail.
     bool chosen = true;
+    // Why the browser holds it without offering it (a site's search it added on its own, one
+    // the user turned off): imported only when asked for.
+    std::string setAside;
 };
 
 // One source file and what it holds; error: a one-line reason why it cannot be read at all.
@@ -29,6 +32,7 @@ struct SourceFile {
     std::string path;  // UTF-8
     std::string kind;  // "OpenSearch description", "Chromium Web Data", "Firefox search.json.mozlz4"
     std::vector<Engine> engines;
+    std::vector<std::string> remarks;  // said once under its name in the account
     std::string error;
 };
 

@@ -26,9 +26,9 @@ struct ReadSources {
     std::vector<std::string> errors;  // one line each, naming the source
 };
 
-ReadSources ReadAll(const std::vector<std::string>& sources) {
+ReadSources ReadAll(const ImportRequest& request) {
     ReadSources read;
-    for (const std::string& source : sources) {
+    for (const std::string& source : request.sources) {
         const FoundFiles found = FindSourceFiles(source);
         if (!found.error.empty()) read.errors.push_back(source + ": " + found.error);
         for (const std::string& path : found.files) {
@@ -38,6 +38,7 @@ ReadSources ReadAll(const std::vector<std::string>& sources) {
                 continue;
             }
             SourceFile file = ReadSource(path, bytes);
+            if (!request.withInactive) SetAsideUnoffered(file, "--with-inactive");
             if (!file.error.empty()) read.errors.push_back(path + " (" + file.kind + "): " + file.error);
             else read.files.push_back(std::move(file));
         }
@@ -81,8 +82,11 @@ int Account(const std::vector<SourceFile>& files, const std::vector<PlannedEntry
     for (const PlannedEntry& entry : planned) {
         if (entry.source != source) {
             source = entry.source;
-            for (const SourceFile& file : files)
-                if (file.path == source) say(file.kind + ": " + source);
+            for (const SourceFile& file : files) {
+                if (file.path != source) continue;
+                say(file.kind + ": " + source);
+                for (const std::string& remark : file.remarks) say("  " + remark);
+            }
         }
         if (!entry.leftOut.empty()) {
             ++leftOut;
@@ -100,8 +104,11 @@ int Account(const std::vector<SourceFile>& files, const std::vector<PlannedEntry
             " (ENCODE=" + std::to_string(entry.encode) + ")");
         for (const std::string& note : entry.notes) say("            note: " + note);
     }
-    for (const SourceFile& file : files)
-        if (file.engines.empty()) say(file.kind + ": " + file.path + " holds no search engine");
+    for (const SourceFile& file : files) {
+        if (!file.engines.empty()) continue;
+        say(file.kind + ": " + file.path + " holds no search engine" + (file.remarks.empty() ? "" : " it offers"));
+        for (const std::string& remark : file.remarks) say("  " + remark);
+    }
     say(std::to_string(imported) + (list ? " to import, " : " imported, ") + std::to_string(leftOut) + " left out, " +
         std::to_string(already) + " already there");
     return status;
@@ -133,7 +140,7 @@ int WriteInto(const PluginFolder& folder, const std::vector<const PlannedEntry*>
 }  // namespace
 
 int RunImport(const ImportRequest& request) {
-    const ReadSources read = ReadAll(request.sources);
+    const ReadSources read = ReadAll(request);
     if (!read.errors.empty()) {
         for (const std::string& error : read.errors) cli::WriteUtf8(stderr, "quickseek-import: " + error + "\n");
         cli::WriteUtf8(stderr, "quickseek-import: nothing was written\n");

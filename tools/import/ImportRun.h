@@ -12,6 +12,7 @@ struct ImportRequest {
     std::optional<std::string> into;   // the plug-in folder to add to
     bool list = false;                 // say what would be imported, write nothing
     bool ask = false;                  // say what would be added to the folder, and ask first
+    bool withInactive = false;         // also the engines a browser holds without offering them
 };
 
 // Runs the request; its lines for the user go out on the way. The exit status: 0 every

@@ -11,9 +11,23 @@ namespace qs::importer {
 // os:-prefixed elements.
 SourceFile ReadOpenSearch(const std::string& path, const std::string& bytes);
 
-// A Chromium-family browser's "Web Data" (SQLite), its keywords table. Read from a copy in
-// memory: the browser's lock is never waited for, its file never written.
+// A Chromium-family browser's "Web Data" (SQLite), its keywords table. Read from a copy (with
+// its write-ahead log, when it has one beside it): the browser's lock is never waited for, its
+// file never written. The engine the profile's Preferences name as the default comes first;
+// the profile's name (Local State) goes into the kind.
 SourceFile ReadWebData(const std::string& path, const std::string& bytes);
+
+// What one statement on a Web Data may spend before it is stopped, and the reason says so.
+struct WebDataBounds {
+    static constexpr int StepsPerCall = 1000;  // SQLite's steps between two counts
+    long long steps = 200000000;
+    long long memory = 64ll * 1024 * 1024;  // bytes of SQLite's heap
+};
+SourceFile ReadWebData(const std::string& path, const std::string& bytes, const WebDataBounds& bounds);
+
+// Takes out the engines a browser holds but does not offer (Engine::setAside), naming them
+// with their count in one remark.
+void SetAsideUnoffered(SourceFile& file, const std::string& option);
 
 // Firefox's search.json.mozlz4: "mozLz40\0", the size as 4 bytes little-endian, an LZ4 block
 // holding the search settings as JSON.

@@ -18,7 +18,7 @@
 namespace {
 
 std::string Synopsis() {
-    return "usage: quickseek-import [--into FOLDER] [--list] SOURCE...\n"
+    return "usage: quickseek-import [--into FOLDER] [--list] [--with-inactive] SOURCE...\n"
            "\n"
            "Turns search engines into Quickseek entries: one [SEARCH_...] section each, with\n"
            "fr_TITLE, fr_URL (\"%1\" where the query goes) and fr_ENCODE. A SOURCE is\n"
@@ -71,6 +71,10 @@ int Run(const std::vector<std::string>& arguments) {
               [&] { request.ask = true; });
     line.Flag("--list", "say what would be imported and what would be left out; write nothing",
               [&] { request.list = true; });
+    line.Flag("--with-inactive",
+              "also the searches a Chromium-family browser holds without offering them: those it added on its "
+              "own from sites visited, and those turned off",
+              [&] { request.withInactive = true; });
     line.Operands([&](const std::string& source) {
         request.sources.push_back(source);
         return "";
