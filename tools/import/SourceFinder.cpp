@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* BrowserNames[] = {"chrome", "chromium", "edge", "brave", "vivaldi", "opera", "firefox"};
+constexpr const char* BrowserNames[] = {"chrome",      "chrome-beta", "chrome-dev", "chrome-canary", "chromium",
+                                        "edge",        "edge-beta",   "edge-dev",   "edge-canary",   "brave",
+                                        "vivaldi",     "opera",       "opera-gx",   "yandex",        "firefox"};
 constexpr const char* ProfileFiles[] = {"Web Data", "search.json.mozlz4"};
 
 // The profile files in the folder and in its sub-folders, down to depth levels (a browser's

@@ -6,7 +6,8 @@
 
 namespace qs::importer {
 
-// The browser names the importer knows: chrome, chromium, edge, brave, vivaldi, opera, firefox.
+// The browser names the importer knows: chrome, chromium, edge (and the beta, dev and canary
+// channels of Chrome and Edge: chrome-beta...), brave, vivaldi, opera, opera-gx, yandex, firefox.
 bool IsBrowserName(const std::string& name);
 
 // The folders where the browser keeps its profiles on this system (UTF-8), whether they exist

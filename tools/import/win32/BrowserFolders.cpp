@@ -21,11 +21,19 @@ std::string Variable(const wchar_t* name) {
 std::vector<std::string> BrowserFolders(const std::string& browser) {
     const std::string local = Variable(L"LOCALAPPDATA"), roaming = Variable(L"APPDATA");
     if (browser == "chrome") return {local + "\\Google\\Chrome\\User Data"};
+    if (browser == "chrome-beta") return {local + "\\Google\\Chrome Beta\\User Data"};
+    if (browser == "chrome-dev") return {local + "\\Google\\Chrome Dev\\User Data"};
+    if (browser == "chrome-canary") return {local + "\\Google\\Chrome SxS\\User Data"};
     if (browser == "chromium") return {local + "\\Chromium\\User Data"};
     if (browser == "edge") return {local + "\\Microsoft\\Edge\\User Data"};
+    if (browser == "edge-beta") return {local + "\\Microsoft\\Edge Beta\\User Data"};
+    if (browser == "edge-dev") return {local + "\\Microsoft\\Edge Dev\\User Data"};
+    if (browser == "edge-canary") return {local + "\\Microsoft\\Edge SxS\\User Data"};
     if (browser == "brave") return {local + "\\BraveSoftware\\Brave-Browser\\User Data"};
     if (browser == "vivaldi") return {local + "\\Vivaldi\\User Data"};
     if (browser == "opera") return {roaming + "\\Opera Software\\Opera Stable"};
+    if (browser == "opera-gx") return {roaming + "\\Opera Software\\Opera GX Stable"};
+    if (browser == "yandex") return {local + "\\Yandex\\YandexBrowser\\User Data"};
     if (browser == "firefox") return {roaming + "\\Mozilla\\Firefox\\Profiles"};
     return {};
 }
