@@ -1,14 +1,18 @@
 // Soak: the real library loaded, initialised, asked for its menu, clicked through and unloaded
-// again and again, as a host does over a long session, while the process's handles, private
-// memory and free thread-local storage slots are sampled; all three must stay flat. Then the menu with the largest selection a host may
-// pass, and with patterns built to make a matcher backtrack without end: both must complete.
+// again and again, as a host does over a long session, while the process's handles, heap
+// blocks, private memory and free thread-local storage slots are sampled: all must stay flat.
+// Then the menu with the largest selection a host may pass, and with patterns built to make a
+// matcher backtrack without end: both must complete.
 //
-// usage: soak CYCLES
-// Prints its figures; exits non-zero when a check fails.
+// usage: soak CYCLES            prints its figures; exits non-zero when a check fails
+//        soak CYCLES --leaks    the cycles again for each kind of leak, the soak itself
+//                               leaking one handle, one slot or one block per cycle: exits
+//                               non-zero unless the checks see each of them
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,25 +23,63 @@
 #include "tests/soak/QuietDesktop.h"
 #include "tests/support/PluginFolder.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <pthread.h>
+#endif
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Growth allowed between the sample after the warm-up and the last one: above what a settled
-// heap drifts by (some 30 KiB over 10,000 cycles natively, nothing under Wine), below what the
-// smallest block lost per cycle adds up to (a heap block takes 24 bytes or more).
+// Growth allowed between the sample after the warm-up and the last one. Handles, heap blocks
+// (where the system counts them) and heap bytes are exact figures: a settled process comes back
+// to them but for a little drift (natively up to some 2.3 KiB of heap that comes and goes),
+// and one lost per cycle over the few hundred cycles after the warm-up is far above what is
+// allowed (a heap block takes 32 bytes natively, headers included: 14 KiB over 450 cycles).
+// Private memory grows by pages, or by 64 KiB under Wine: its check is there for what the
+// heaps do not hand out, above what a settled heap drifts by (some 30 KiB over 10,000 cycles
+// natively, nothing under Wine).
 constexpr std::int64_t AllowedHandleGrowth = 16;
+constexpr std::int64_t AllowedHeapBlockGrowth = 16;
+constexpr std::int64_t AllowedHeapByteGrowth = 8 << 10;
 std::int64_t AllowedMemoryGrowth(long measuredCycles) {
     return std::max<std::int64_t>(64 << 10, 12 * static_cast<std::int64_t>(measuredCycles));
+}
+
+// What a soak may leak on purpose each cycle, to show that its checks see it.
+enum class Leak { None, Handle, Slot, Block };
+const char* const LeakNames[] = {"nothing", "a handle", "a thread-local storage slot", "a heap block"};
+
+void* volatile g_lostBlock = nullptr;
+
+void LeakOne(Leak leak) {
+    switch (leak) {
+        case Leak::None: break;
+#ifdef _WIN32
+        case Leak::Handle: CreateEventA(nullptr, FALSE, FALSE, nullptr); break;
+        case Leak::Slot: TlsAlloc(); break;
+#else
+        case Leak::Handle: open("/dev/null", O_RDONLY | O_CLOEXEC); break;
+        case Leak::Slot: {
+            pthread_key_t key;
+            pthread_key_create(&key, nullptr);
+            break;
+        }
+#endif
+        case Leak::Block: g_lostBlock = std::malloc(24); break;
+    }
 }
 // A selection every item accepts: one word, digits only, an ISBN.
 const char* const Selection = "9783161484100";
 
-int g_failures = 0;
+std::vector<std::string> g_failures;
 
 void Fail(const std::string& what) {
     std::printf("FAILED: %s\n", what.c_str());
-    ++g_failures;
+    g_failures.push_back(what);
 }
 
 double Seconds(Clock::duration elapsed) { return std::chrono::duration<double>(elapsed).count(); }
@@ -81,7 +123,7 @@ Cycle RunCycle(const qs_test::PluginFolder& folder) {
     return cycle;
 }
 
-void Soak(long cycles) {
+void Soak(long cycles, Leak leak = Leak::None) {
     qs_test::PluginFolder folder;
     folder.Write("Quickseek.ini", qs_test::ReadFile(qs_test::SourceFile("examples/Quickseek.ini")));
     folder.Write("Quickseek_MY.ini", qs_test::ReadFile(qs_test::SourceFile("examples/Quickseek_MY.ini")));
@@ -99,6 +141,7 @@ void Soak(long cycles) {
     const auto began = Clock::now();
     for (long i = warmUp; i < cycles; ++i) {
         const Cycle cycle = RunCycle(folder);
+        LeakOne(leak);
         if (cycle.items != first.items || cycle.enabled != first.enabled || cycle.opened != first.opened) {
             Fail("cycle " + std::to_string(i) + " differs from the first: " + std::to_string(cycle.items) + " items, " +
                  std::to_string(cycle.enabled) + " enabled, " + std::to_string(cycle.opened) + " opened");
@@ -124,17 +167,26 @@ void Soak(long cycles) {
     std::printf("soak: private memory %.2f MiB -> %.2f MiB (%+.3f MiB, peak %.2f MiB; %s)\n", MiB(start.privateBytes),
                 MiB(end.privateBytes), MiB(end.privateBytes - start.privateBytes), MiB(peak.privateBytes),
                 start.memorySource);
+    std::printf("soak: heap blocks %lld -> %lld (%+lld), %lld -> %lld bytes (%+lld; %s)\n",
+                static_cast<long long>(start.heapBlocks), static_cast<long long>(end.heapBlocks),
+                static_cast<long long>(end.heapBlocks - start.heapBlocks), static_cast<long long>(start.heapBytes),
+                static_cast<long long>(end.heapBytes), static_cast<long long>(end.heapBytes - start.heapBytes),
+                start.heapSource);
     std::printf("soak: free thread-local storage slots %lld -> %lld (%+lld; %s)\n",
                 static_cast<long long>(start.freeTlsSlots), static_cast<long long>(end.freeTlsSlots),
                 static_cast<long long>(end.freeTlsSlots - start.freeTlsSlots), start.tlsSource);
-    std::printf("soak: summary: %ld cycles, handles %lld -> %lld, private memory %.2f -> %.2f MiB, free TLS slots "
-                "%lld -> %lld\n",
+    std::printf("soak: summary: %ld cycles, handles %lld -> %lld, heap %lld -> %lld bytes, private memory %.2f -> "
+                "%.2f MiB, free TLS slots %lld -> %lld\n",
                 cycles, static_cast<long long>(start.handles), static_cast<long long>(end.handles),
-                MiB(start.privateBytes), MiB(end.privateBytes), static_cast<long long>(start.freeTlsSlots),
+                static_cast<long long>(start.heapBytes), static_cast<long long>(end.heapBytes), MiB(start.privateBytes),
+                MiB(end.privateBytes), static_cast<long long>(start.freeTlsSlots),
                 static_cast<long long>(end.freeTlsSlots));
     // A process always holds some handles and some private memory: nothing means no figure.
-    if (start.handles <= 0 || start.privateBytes <= 0) Fail("the process's usage could not be sampled");
+    if (start.handles <= 0 || start.privateBytes <= 0 || start.heapBytes <= 0)
+        Fail("the process's usage could not be sampled");
     if (end.handles - start.handles > AllowedHandleGrowth) Fail("handles grew");
+    if (end.heapBlocks - start.heapBlocks > AllowedHeapBlockGrowth) Fail("heap blocks grew");
+    if (end.heapBytes - start.heapBytes > AllowedHeapByteGrowth) Fail("heap bytes grew");
     // A slot lost per cycle, or even one in a hundred cycles, shows; none is allowed.
     if (end.freeTlsSlots < start.freeTlsSlots) Fail("free thread-local storage slots went down");
     if (end.privateBytes - start.privateBytes > AllowedMemoryGrowth(measured)) Fail("private memory grew");
@@ -221,6 +273,37 @@ void HostilePatterns() {
     }
 }
 
+// The soak once for each kind of leak: each run must fail, on the check of that kind.
+bool SeesEveryLeak(long cycles) {
+    struct Expected {
+        Leak leak;
+        const char* checks[2];
+    };
+    const Expected leaks[] = {
+        {Leak::Handle, {"handles grew", nullptr}},
+        {Leak::Slot, {"free thread-local storage slots went down", nullptr}},
+        // Blocks where the system counts them, their bytes where it does not.
+        {Leak::Block, {"heap blocks grew", "heap bytes grew"}},
+    };
+    bool seen = true;
+    for (const Expected& expected : leaks) {
+        const Leak leak = expected.leak;
+        std::printf("soak leaking %s per cycle:\n", LeakNames[static_cast<int>(leak)]);
+        g_failures.clear();
+        Soak(cycles, leak);
+        const bool failedThere = std::any_of(g_failures.begin(), g_failures.end(), [&](const std::string& failure) {
+            return failure == expected.checks[0] || (expected.checks[1] && failure == expected.checks[1]);
+        });
+        if (!failedThere) {
+            std::printf("NOT SEEN: %s lost per cycle over %ld cycles passed the checks\n",
+                        LeakNames[static_cast<int>(leak)], cycles);
+            seen = false;
+        }
+    }
+    std::printf("soak: every leak %s\n", seen ? "seen" : "NOT seen");
+    return seen;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -231,9 +314,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: soak CYCLES (at least 2)\n");
         return 2;
     }
+    if (argc > 2 && std::strcmp(argv[2], "--leaks") == 0) return SeesEveryLeak(cycles) ? 0 : 1;
     Soak(cycles);
     LargeSelection();
     HostilePatterns();
-    std::printf("soak: %s\n", g_failures ? "FAILED" : "passed");
-    return g_failures ? 1 : 0;
+    std::printf("soak: %s\n", g_failures.empty() ? "passed" : "FAILED");
+    return g_failures.empty() ? 0 : 1;
 }

@@ -1,8 +1,9 @@
-// Linux: the open file descriptors, the private pages (clean and dirty) of every mapping, and
-// the thread-specific data keys still free.
+// Linux: the open file descriptors, the private pages (clean and dirty) of every mapping, the
+// bytes malloc has handed out, and the thread-specific data keys still free.
 #include "tests/soak/ProcessUsage.h"
 
 #include <dirent.h>
+#include <malloc.h>
 #include <pthread.h>
 
 #include <fstream>
@@ -47,6 +48,11 @@ ProcessUsage SampleProcessUsage() {
             usage.privateBytes += kib * 1024;
         }
     }
+    // glibc counts no blocks, only their bytes (those of the main arena: the soak runs on one
+    // thread), which include the chunk headers.
+    const struct mallinfo2 heap = mallinfo2();
+    usage.heapBytes = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+    usage.heapSource = "mallinfo2";
     usage.freeTlsSlots = CountFreeKeys();
     usage.tlsSource = "pthread_key_create until none is left";
     return usage;

@@ -1,8 +1,8 @@
-// Windows: the process's handle count, its private bytes (PrivateUsage) and its free
-// thread-local storage slots. Where the system
-// answers 0 for either (Wine does: both are stubs there), the figure is found by hand: every
-// handle value is tried, and the committed private regions of the address space are summed,
-// which is what PrivateUsage counts.
+// Windows: the process's handle count, its private bytes (PrivateUsage), the busy blocks of all
+// its heaps (the C runtime's among them) and its free thread-local storage slots. Where the
+// system answers 0 for the first two (Wine does: both are stubs there), the figure is found by
+// hand: every handle value is tried, and the committed private regions of the address space
+// are summed, which is what PrivateUsage counts.
 #include "tests/soak/ProcessUsage.h"
 
 #include <windows.h>
@@ -38,6 +38,26 @@ std::int64_t SumPrivateCommittedRegions() {
     return bytes;
 }
 
+// Every heap walked under its lock; the list of heaps is taken before, so that nothing is
+// allocated while a heap is locked.
+void CountHeapBlocks(ProcessUsage& usage) {
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
+    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+    usage.heapBlocks = 0;
+    usage.heapBytes = 0;
+    for (const HANDLE heap : heaps) {
+        if (!HeapLock(heap)) continue;
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heap, &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) {
+                ++usage.heapBlocks;
+                usage.heapBytes += static_cast<std::int64_t>(entry.cbData);
+            }
+        HeapUnlock(heap);
+    }
+    usage.heapSource = "HeapWalk over GetProcessHeaps";
+}
+
 // Taken one by one until none is left, then given back.
 std::int64_t CountFreeTlsSlots() {
     std::vector<DWORD> taken;
@@ -69,6 +89,7 @@ ProcessUsage SampleProcessUsage() {
         usage.privateBytes = SumPrivateCommittedRegions();
         usage.memorySource = "committed private regions";
     }
+    CountHeapBlocks(usage);
     usage.freeTlsSlots = CountFreeTlsSlots();
     usage.tlsSource = "TlsAlloc until none is left";
     return usage;
