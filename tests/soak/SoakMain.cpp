@@ -175,12 +175,14 @@ void Soak(long cycles, Leak leak = Leak::None) {
     std::printf("soak: free thread-local storage slots %lld -> %lld (%+lld; %s)\n",
                 static_cast<long long>(start.freeTlsSlots), static_cast<long long>(end.freeTlsSlots),
                 static_cast<long long>(end.freeTlsSlots - start.freeTlsSlots), start.tlsSource);
-    std::printf("soak: summary: %ld cycles, handles %lld -> %lld, heap %lld -> %lld bytes, private memory %.2f -> "
-                "%.2f MiB, free TLS slots %lld -> %lld\n",
-                cycles, static_cast<long long>(start.handles), static_cast<long long>(end.handles),
-                static_cast<long long>(start.heapBytes), static_cast<long long>(end.heapBytes), MiB(start.privateBytes),
-                MiB(end.privateBytes), static_cast<long long>(start.freeTlsSlots),
-                static_cast<long long>(end.freeTlsSlots));
+    // The line scripts/test puts in its summary: the real soak's, not one that leaks on purpose.
+    if (leak == Leak::None)
+        std::printf("soak: summary: %ld cycles, handles %lld -> %lld, heap %lld -> %lld bytes, private memory %.2f -> "
+                    "%.2f MiB, free TLS slots %lld -> %lld\n",
+                    cycles, static_cast<long long>(start.handles), static_cast<long long>(end.handles),
+                    static_cast<long long>(start.heapBytes), static_cast<long long>(end.heapBytes), MiB(start.privateBytes),
+                    MiB(end.privateBytes), static_cast<long long>(start.freeTlsSlots),
+                    static_cast<long long>(end.freeTlsSlots));
     // A process always holds some handles and some private memory: nothing means no figure.
     if (start.handles <= 0 || start.privateBytes <= 0 || start.heapBytes <= 0)
         Fail("the process's usage could not be sampled");
