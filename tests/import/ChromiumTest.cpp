@@ -5,9 +5,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "tests/support/PluginFolder.h"
 #include "tools/import/JsonPath.h"
+#include "tools/import/SourceFinder.h"
 #include "tools/import/Sources.h"
 
 namespace qs::importer {
@@ -200,6 +202,84 @@ TEST(SettingsJson, OneStringAtItsPath) {
     }
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     EXPECT_EQ(JsonStringAt(deep, {"a"}).error, "nested deeper than 100 levels, as no settings file is");
+}
+
+}  // namespace
+}  // namespace qs::importer
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+#include <cstdlib>
+#include <filesystem>
+
+namespace qs::importer {
+namespace {
+
+// An environment variable set for one test, as the system's own calls read it, then put back.
+class Variable {
+public:
+    Variable(const char* name, const std::string& value) : name_(name) {
+        const char* before = std::getenv(name);
+        had_ = before != nullptr;
+        if (had_) before_ = before;
+        Set(value.c_str());
+    }
+    ~Variable() { Set(had_ ? before_.c_str() : nullptr); }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+private:
+    void Set(const char* value) {
+#ifdef _WIN32
+        SetEnvironmentVariableA(name_, value);
+#else
+        if (value) setenv(name_, value, 1);
+        else unsetenv(name_);
+#endif
+    }
+    const char* name_;
+    bool had_ = false;
+    std::string before_;
+};
+
+TEST(ChromiumByName, ProfilesWhereTheSystemKeepsThemWithTheirLogs) {
+    namespace fs = std::filesystem;
+    qs_test::PluginFolder home(false);
+#ifdef _WIN32
+    // Chrome Beta under %LOCALAPPDATA%, as Windows has it.
+    const Variable local("LOCALAPPDATA", home.Path());
+    const fs::path browser = fs::u8path(home.Path()) / "Google" / "Chrome Beta" / "User Data";
+#else
+    const Variable config("XDG_CONFIG_HOME", home.Path() + "/.config");
+    const fs::path browser = fs::u8path(home.Path()) / ".config" / "google-chrome-beta";
+#endif
+    fs::create_directories(browser / "Profile 1");
+    fs::create_directories(browser / "Profile 2");
+    const auto copy = [](const std::string& from, const fs::path& to) {
+        fs::copy_file(fs::u8path(Data(from)), to, fs::copy_options::overwrite_existing);
+    };
+    copy("browsers/chromium-profile/Default/Web Data", browser / "Profile 1" / "Web Data");
+    copy("browsers/chromium-profile/Default/Preferences", browser / "Profile 1" / "Preferences");
+    copy("browsers/chromium-wal/Web Data", browser / "Profile 2" / "Web Data");
+    copy("browsers/chromium-wal/Web Data-wal", browser / "Profile 2" / "Web Data-wal");
+    std::ofstream(browser / "Local State", std::ios::binary)
+        << R"({"profile": {"info_cache": {"Profile 1": {"name": "Travail"}, "Profile 2": {"name": "Maison"}}}})";
+
+    const FoundFiles found = FindSourceFiles("chrome-beta");
+    ASSERT_EQ(found.error, "");
+    ASSERT_EQ(found.files.size(), 2u);
+    const SourceFile work = ReadAt(found.files[0]);
+    ASSERT_EQ(work.error, "");
+    EXPECT_EQ(work.kind, "Chromium Web Data, profile \"Travail\"");
+    EXPECT_EQ(work.engines.front().name, "Bibliothèque");
+    const SourceFile house = ReadAt(found.files[1]);
+    ASSERT_EQ(house.error, "");
+    EXPECT_EQ(house.kind, "Chromium Web Data, profile \"Maison\"");
+    EXPECT_TRUE(Has(house, "Dans le journal"));
+
+    const FoundFiles none = FindSourceFiles("edge-canary");
+    EXPECT_NE(none.error.find("no edge-canary profile found (looked in "), std::string::npos) << none.error;
 }
 
 }  // namespace
