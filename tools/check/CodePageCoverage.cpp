@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "config/Schema.h"
 #include "platform/CodePage.h"
 #include "search/QueryEncoding.h"
 #include "text/Utf16.h"
@@ -19,11 +20,18 @@ namespace {
 enum class Use { Caption, Name, Address, Pattern, Other };
 
 Use UseOfKey(const std::string& key) {
-    const std::string field = UpperAscii(key.substr(key.find('_') == std::string::npos ? 0 : key.find('_') + 1));
-    if (field == "TITLE") return Use::Caption;
-    if (field == "NAME") return Use::Name;
-    if (field == "URL") return Use::Address;
-    if (field == "REGEXP") return Use::Pattern;
+    const std::string field = key.substr(key.find('_') == std::string::npos ? 0 : key.find('_') + 1);
+    const struct {
+        const char* field;
+        Use use;
+    } uses[] = {
+        {EntryKeyOf(&TCurrentEntry::Title).field, Use::Caption},
+        {DisplayNameField, Use::Name},
+        {EntryKeyOf(&TCurrentEntry::Url).field, Use::Address},
+        {EntryKeyOf(&TCurrentEntry::RegExp).field, Use::Pattern},
+    };
+    for (const auto& known : uses)
+        if (SameName(field, known.field)) return known.use;
     return Use::Other;
 }
 
