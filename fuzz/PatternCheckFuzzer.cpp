@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     bool refused = false;
     bool mayStop = false;
-    for (const qs::check::PatternProblem& problem : qs::check::FindPatternProblems(configured)) {
+    for (const qs::check::PatternProblem& problem : qs::check::JudgePattern(configured).problems) {
         refused |= problem.kind == qs::check::PatternProblem::Refused;
         mayStop |= problem.kind == qs::check::PatternProblem::WorkBudget;
     }

@@ -40,7 +40,7 @@ TEST(PatternVerdict, TheCheckerSaysWhatTheFilterDoes) {
         {"(?<name>x)", {"x"}, true, false},
     };
     for (const VerdictCase& c : cases) {
-        const std::vector<PatternProblem> problems = qs::check::FindPatternProblems(c.pattern);
+        const std::vector<PatternProblem> problems = qs::check::JudgePattern(c.pattern).problems;
         EXPECT_EQ(Has(problems, PatternProblem::Refused), c.refused) << c.pattern;
         EXPECT_EQ(Has(problems, PatternProblem::WorkBudget), c.mayStop) << c.pattern;
         for (const std::string& text : c.texts) {

@@ -52,12 +52,10 @@ void Walk(const std::vector<pattern::Alternative>& alternatives, Found& found) {
 
 }  // namespace
 
-std::vector<std::string> AsciiOnlyClassNotes(const std::string& configured) {
+std::vector<std::string> AsciiOnlyClassNotes(const pattern::Pattern& parsed) {
     std::vector<std::string> notes;
     const std::string script = CodePageScript();
-    if (script.empty() || configured.empty()) return notes;
-    const pattern::Pattern parsed = pattern::ParsePattern(configured);
-    if (!parsed.Accepted()) return notes;
+    if (script.empty()) return notes;
     Found found;
     Walk(parsed.alternatives, found);
     const LetterMembers letters = CodePageLetters();

@@ -9,7 +9,6 @@
 #include "config/Schema.h"
 #include "search/QueryEncoding.h"
 #include "search/SearchRun.h"
-#include "tools/check/AsciiClasses.h"
 #include "tools/check/OptionsAnalysis.h"
 #include "tools/check/OtherScripts.h"
 #include "tools/check/PatternCheck.h"
@@ -134,7 +133,8 @@ public:
                  "the pattern has " + std::to_string(read.RegExp.size()) + " characters; only its first " +
                      std::to_string(PatternRow.capacity) + " are used: " + Quoted(stored.RegExp.Str()));
         }
-        for (const PatternProblem& problem : FindPatternProblems(stored.RegExp.Str())) {
+        const PatternVerdict verdict = JudgePattern(stored.RegExp.Str());
+        for (const PatternProblem& problem : verdict.problems) {
             Diagnostic diagnostic;
             diagnostic.where = pattern;
             if (problem.kind == PatternProblem::Refused) {
@@ -155,10 +155,8 @@ public:
             diagnostic.position = problem.position.value_or(stored.RegExp.length);
             findings_.Add(std::move(diagnostic));
         }
-        for (const LiteralReading& reading : DescribeLiteralReadings(stored.RegExp.Str())) {
-            Warn(reading.code, pattern, reading.message);
-        }
-        CheckAsciiOnlyClasses(stored, pattern);
+        for (const LiteralReading& reading : verdict.literalReadings) Warn(reading.code, pattern, reading.message);
+        CheckAsciiOnlyClasses(stored, verdict, pattern);
         CheckScheme(stored, url);
         CheckEncodingAgainstAddress(stored, url);
     }
@@ -178,13 +176,13 @@ public:
 private:
     // An entry for words of another script: its title is in that script, or its own pattern is
     // that of a language written in it.
-    void CheckAsciiOnlyClasses(const TSearchEntry& stored, const Location& pattern) {
+    void CheckAsciiOnlyClasses(const TSearchEntry& stored, const PatternVerdict& verdict, const Location& pattern) {
         const EntryFieldReading* reading = recorded_.Field(PatternRow.field);
         const bool ownPattern = reading != nullptr && reading->source == EntryKeySource::Localized &&
                                 reading->localizedKey != reading->fallbackKey;
         if (!HoldsNonLatinLetters(stored.Title.Str()) && !(ownPattern && IsNonLatinLanguage(language_))) return;
-        for (std::string& note : AsciiOnlyClassNotes(stored.RegExp.Str()))
-            findings_.Add(Severity::Note, "pattern-ascii-only", pattern, std::move(note), {language_});
+        for (const std::string& note : verdict.asciiOnlyNotes)
+            findings_.Add(Severity::Note, "pattern-ascii-only", pattern, note, {language_});
     }
 
     static bool HasComment(const KeyText& text) { return TrailingCommentAt(text.text) != std::string::npos; }

@@ -12,6 +12,7 @@
 #include "search/pattern/WorkBudget.h"
 #include "text/Hex.h"
 #include "text/Utf8.h"
+#include "tools/check/AsciiClasses.h"
 #include "tools/check/CodePageLetters.h"
 #include "tools/check/CheckContext.h"
 
@@ -198,12 +199,8 @@ LiteralReading DescribeSlashes(const ForeignSyntax& slashes) {
                 AtCharacter(slashes.position) + "; write " + (flags.empty() ? "" : "(?" + flags + ")") + slashes.name};
 }
 
-}  // namespace
-
-std::vector<PatternProblem> FindPatternProblems(const std::string& configured) {
+std::vector<PatternProblem> FindProblems(const pattern::Pattern& parsed) {
     std::vector<PatternProblem> problems;
-    if (configured.empty()) return problems;
-    const pattern::Pattern parsed = pattern::ParsePattern(configured);
     for (const pattern::PatternRefusal& refusal : parsed.refusals) {
         problems.push_back({PatternProblem::Refused, pattern::DescribePatternFault(refusal.fault), refusal.position});
     }
@@ -232,9 +229,9 @@ std::vector<PatternProblem> FindPatternProblems(const std::string& configured) {
     return problems;
 }
 
-std::vector<LiteralReading> DescribeLiteralReadings(const std::string& configured) {
+std::vector<LiteralReading> DescribeLiteralReadings(const pattern::Pattern& parsed) {
     std::vector<LiteralReading> readings;
-    for (const ForeignSyntax& foreign : pattern::ParsePattern(configured).foreignSyntax) {
+    for (const ForeignSyntax& foreign : parsed.foreignSyntax) {
         switch (foreign.kind) {
         case ForeignSyntax::Kind::LetterEscape: readings.push_back(DescribeLetterEscape(foreign)); break;
         case ForeignSyntax::Kind::PosixClass: readings.push_back(DescribePosixClass(foreign)); break;
@@ -243,6 +240,19 @@ std::vector<LiteralReading> DescribeLiteralReadings(const std::string& configure
         }
     }
     return readings;
+}
+
+}  // namespace
+
+PatternVerdict JudgePattern(const std::string& configured) {
+    PatternVerdict verdict;
+    // The filter lets every selection through an empty pattern without reading it.
+    if (configured.empty()) return verdict;
+    const pattern::Pattern parsed = pattern::ParsePattern(configured);
+    verdict.problems = FindProblems(parsed);
+    verdict.literalReadings = DescribeLiteralReadings(parsed);
+    if (parsed.Accepted()) verdict.asciiOnlyNotes = AsciiOnlyClassNotes(parsed);
+    return verdict;
 }
 
 }  // namespace qs::check

@@ -20,10 +20,6 @@ struct PatternProblem {
     std::optional<std::size_t> position;  // byte of the pattern, from 0, when the fault has one
 };
 
-// In the order of their positions; none when the filter takes the pattern as it stands (an
-// empty pattern included).
-std::vector<PatternProblem> FindPatternProblems(const std::string& pattern);
-
 // Something the filter reads literally that most likely means something else to whoever
 // wrote it, in words, with the fix where there is one.
 struct LiteralReading {
@@ -31,7 +27,19 @@ struct LiteralReading {
     std::string message;  // names its place in the pattern
 };
 
-// In the order of their positions, whether or not the filter refuses the pattern.
-std::vector<LiteralReading> DescribeLiteralReadings(const std::string& pattern);
+// All the checker tells of one configured pattern, from one parse: every line of the report
+// about the pattern reads this value.
+struct PatternVerdict {
+    // In the order of their positions; none when the filter takes the pattern as it stands
+    // (an empty pattern included).
+    std::vector<PatternProblem> problems;
+    // In the order of their positions, whether or not the filter refuses the pattern.
+    std::vector<LiteralReading> literalReadings;
+    // The classes that know only ASCII letters, for an entry written for the letters of this
+    // system's code page (AsciiClasses.h); none for a pattern the filter refuses.
+    std::vector<std::string> asciiOnlyNotes;
+};
+
+PatternVerdict JudgePattern(const std::string& pattern);
 
 }  // namespace qs::check
