@@ -19,8 +19,9 @@ set(allowed_identity        "text;platform;hostapi;state;config")
 set(allowed_plugin          "text;platform;hostapi;state;config;search;search/pattern;shortcut;identity")
 set(product                 "text;platform;hostapi;state;config;search;search/pattern;shortcut;identity;plugin")
 # The tools: cli/ (command-line and terminal text) below the programs; check/ and host/ beside
-# each other, neither including the other; import/ above cli/ and check/; the rest of tools/
-# (package/, bitmap/) over all of them.
+# each other, neither including the other; import/ above cli/ and check/, which it takes only
+# to check the folder it added to as quickseek-check does (the scan of an INI file's sections,
+# which both read, is config/IniScan); the rest of tools/ (package/, bitmap/) over all of them.
 set(allowed_tools/cli       "${product}")
 set(allowed_tools/check     "${product};tools/cli")
 set(allowed_tools/host      "${product};tools/cli")

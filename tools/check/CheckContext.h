@@ -6,7 +6,7 @@
 
 #include "config/Schema.h"
 #include "tools/check/CheckReport.h"
-#include "tools/check/IniScan.h"
+#include "config/IniScan.h"
 
 namespace qs::check {
 

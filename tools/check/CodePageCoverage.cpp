@@ -8,6 +8,7 @@
 #include "config/Schema.h"
 #include "platform/CodePage.h"
 #include "search/QueryEncoding.h"
+#include "text/AsciiCase.h"
 #include "text/Utf16.h"
 #include "text/Utf8.h"
 #include "tools/check/OtherScripts.h"
@@ -31,7 +32,7 @@ Use UseOfKey(const std::string& key) {
         {EntryKeyOf(&TCurrentEntry::RegExp).field, Use::Pattern},
     };
     for (const auto& known : uses)
-        if (SameName(field, known.field)) return known.use;
+        if (SameAsciiName(field, known.field)) return known.use;
     return Use::Other;
 }
 

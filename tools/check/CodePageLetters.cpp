@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/CodePage.h"
-#include "tools/check/IniScan.h"
+#include "text/AsciiCase.h"
 
 namespace qs::check {
 
@@ -70,11 +70,11 @@ std::string CodePageScript() {
 
 std::optional<std::string> ScriptLetters(const std::string& script) {
     const CodePageTable* table = TableOfCodePage();
-    if (SameName(script, "Latin") || SameName(script, "Latn")) {
+    if (SameAsciiName(script, "Latin") || SameAsciiName(script, "Latn")) {
         const bool latinCodePage = AnsiCodePage() == 1252 || (table && std::strcmp(table->script, "Latin") == 0);
         return latinCodePage ? CodePageLetters().all : std::string("A-Za-z");
     }
-    if (table == nullptr || !SameName(script, table->script)) return std::nullopt;
+    if (table == nullptr || !SameAsciiName(script, table->script)) return std::nullopt;
     const std::string members = Bytes(table->scriptMembers);
     if (members.empty()) return std::nullopt;
     return members;
@@ -85,7 +85,7 @@ bool IsScriptName(const std::string& name) {
                                            "Arabic",   "Hebrew",   "Armenian", "Georgian", "Thai",   "Han",
                                            "Hiragana", "Katakana", "Hangul",   "Devanagari"};
     for (const char* script : kScripts)
-        if (SameName(name, script)) return true;
+        if (SameAsciiName(name, script)) return true;
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "config/Schema.h"
 #include "search/QueryEncoding.h"
 #include "search/SearchRun.h"
+#include "text/AsciiCase.h"
 #include "tools/check/OptionsAnalysis.h"
 #include "tools/check/OtherScripts.h"
 #include "tools/check/PatternCheck.h"

@@ -9,6 +9,7 @@
 #include "platform/CodePage.h"
 #include "platform/ModulePath.h"
 #include "platform/Profile.h"
+#include "text/AsciiCase.h"
 #include "text/Utf16.h"
 #include "tools/check/CheckerSystem.h"
 
@@ -40,10 +41,10 @@ std::vector<LookAlike> LookAlikes(const std::string& folder, const std::string& 
             const bool directory = entry.is_directory(kindError);
             if (file == name) {
                 if (directory) found.push_back({file, "a folder, not a file", true});
-            } else if (!exists && SameName(file, name)) {
+            } else if (!exists && SameAsciiName(file, name)) {
                 found.push_back({file, "its letter case differs from " + name + ", and letter case counts in file "
                                  "names on this system"});
-            } else if (SameName(file.substr(0, name.size() + 1), name + ".") && !directory) {
+            } else if (SameAsciiName(file.substr(0, name.size() + 1), name + ".") && !directory) {
                 found.push_back({file, "its name goes on after " + name + "; Windows may hide that extension: "
                                  "rename the file to " + name});
             }

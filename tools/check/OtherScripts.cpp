@@ -7,9 +7,9 @@
 
 #include "platform/CaseMapping.h"
 #include "platform/CodePage.h"
+#include "text/AsciiCase.h"
 #include "text/Hex.h"
 #include "text/Utf8.h"
-#include "tools/check/IniScan.h"
 
 namespace qs::check {
 

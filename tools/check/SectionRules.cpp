@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "config/Schema.h"
+#include "text/AsciiCase.h"
 #include "tools/check/OtherScripts.h"
 #include "tools/check/Suggestions.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "shortcut/MyShortcut.h"
-#include "tools/check/IniScan.h"
+#include "text/AsciiCase.h"
 
 namespace qs::check {
 
@@ -105,7 +105,7 @@ std::optional<ShortcutFix> FixShortcut(const std::string& written) {
         switch (ModifierOf(parts[i])) {
         case Modifier::Shift:
             fix.text += texts.ShiftPrefix;
-            if (!SameName(parts[i] + "+", texts.ShiftPrefix))
+            if (!SameAsciiName(parts[i] + "+", texts.ShiftPrefix))
                 fix.notes.push_back(parts[i] + " is written " + texts.ShiftPrefix.substr(0, texts.ShiftPrefix.size() - 1));
             break;
         case Modifier::Ctrl: fix.text += texts.CtrlPrefix; break;

@@ -3,7 +3,7 @@
 
 
 #include "platform/CodePage.h"
-#include "tools/check/IniScan.h"
+#include "text/AsciiCase.h"
 
 namespace qs::check {
 

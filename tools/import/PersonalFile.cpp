@@ -5,12 +5,13 @@
 
 #include <filesystem>
 
+#include "config/IniScan.h"
 #include "config/PluginLocation.h"
 #include "config/Schema.h"
+#include "text/AsciiCase.h"
 #include "text/IniGrammar.h"
 #include "text/Utf16.h"
 #include "tools/check/FolderCheck.h"
-#include "tools/check/IniScan.h"
 #include "tools/import/FileBytes.h"
 
 namespace qs::importer {
@@ -55,19 +56,19 @@ bool OpenPluginFolder(const std::string& folder, PluginFolder& plugin, std::stri
         const bool personal = std::string(name) == PersonalConfigFile;
         if (personal) plugin.path = path;
         if (!fs::exists(fs::u8path(path), code)) continue;
-        check::ScannedFile scanned;
+        ScannedFile scanned;
         std::string why;
-        if (!check::ScanFile(path, scanned, why)) {
+        if (!ScanFile(path, scanned, why)) {
             error = path + ": " + why;
             return false;
         }
         if (personal) {
-            if (!ReadFileBytes(path, check::LargestConfigurationFile, plugin.bytes, why)) {
+            if (!ReadFileBytes(path, LargestConfigurationFile, plugin.bytes, why)) {
                 error = path + ": " + why;
                 return false;
             }
             plugin.exists = true;
-            plugin.encoding = scanned.encoding == check::FileEncoding::Utf16Le ? PersonalEncoding::Utf16Le
+            plugin.encoding = scanned.encoding == FileEncoding::Utf16Le ? PersonalEncoding::Utf16Le
                               : scanned.ignoredMark == IgnoredMark::Utf8 || scanned.firstUtf8Line > 0
                                   ? PersonalEncoding::Utf8
                                   : PersonalEncoding::Ansi;
@@ -76,12 +77,14 @@ bool OpenPluginFolder(const std::string& folder, PluginFolder& plugin, std::stri
                 return false;
             }
         }
-        for (const check::ScannedSection& section : scanned.sections) {
-            plugin.sections.insert(check::UpperAscii(section.name));
+        for (const ScannedSection& section : scanned.sections) {
+            plugin.sections.insert(UpperAscii(section.name));
             if (!IsEntrySection(section.name)) continue;
-            for (const check::ScannedKey& key : section.keys) {
+            for (const ScannedKey& key : section.keys) {
                 const std::size_t underscore = key.name.find('_');
-                if (underscore == std::string::npos || !check::SameName(key.name.substr(underscore + 1), "URL")) continue;
+                if (underscore == std::string::npos ||
+                    !SameAsciiName(key.name.substr(underscore + 1), EntryKeyOf(&TCurrentEntry::Url).field))
+                    continue;
                 std::string value = key.value;
                 if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
                 plugin.addresses.emplace(value, "[" + section.name + "] of " + name);

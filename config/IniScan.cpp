@@ -1,7 +1,7 @@
 // Finding the sections and keys of a configuration file, line by line, with the profile
 // function's own line grammar (text/IniGrammar.h). Names of UTF-16 files are brought to the
 // system's ANSI code page, as the plug-in's reader gets them.
-#include "tools/check/IniScan.h"
+#include "config/IniScan.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +10,7 @@
 #include "platform/TextCompare.h"
 #include "text/Utf8.h"
 
-namespace qs::check {
+namespace qs {
 
 namespace {
 
@@ -62,21 +62,7 @@ void FindUtf8(const std::string& bytes, ScannedFile& scanned) {
 
 }  // namespace
 
-bool SameName(const std::string& a, const std::string& b) { return UpperAscii(a) == UpperAscii(b); }
-
 bool SameIniName(const std::string& a, const std::string& b) { return EqualIgnoringCase(a, b); }
-
-std::string UpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-std::string LowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 const ScannedKey* ScannedSection::Find(const std::string& key) const {
     for (const ScannedKey& candidate : keys)
@@ -145,4 +131,4 @@ bool ScanFile(const std::string& path, ScannedFile& scanned, std::string& error)
     return true;
 }
 
-}  // namespace qs::check
+}  // namespace qs

@@ -1,7 +1,8 @@
 // The layout of a configuration file as its author wrote it: which sections and keys it holds
 // and on which lines, and the encoding the profile function reads it in. The values in force
-// are always read through the plug-in's own reader; this only finds the names to ask for, the
-// lines to point at and the text as written.
+// are always read through the plug-in's own reader (IniFile.h); this only finds the names to
+// ask for, the lines to point at and the text as written, for the tools that explain a
+// configuration or add to one.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,7 +10,7 @@
 
 #include "text/IniGrammar.h"
 
-namespace qs::check {
+namespace qs {
 
 struct ScannedKey {
     std::string name;  // trimmed, as the profile function compares it
@@ -64,12 +65,8 @@ bool ScanFile(const std::string& path, ScannedFile& scanned, std::string& error)
 // The same over bytes already read.
 ScannedFile ScanText(const std::string& bytes);
 
-// ASCII letter case ignored: for names of files and of scripts.
-bool SameName(const std::string& a, const std::string& b);
 // Section and key names compared as the profile function compares them: letter case ignored
 // by the system's rules (the platform's comparison, which the plug-in's own reading meets).
 bool SameIniName(const std::string& a, const std::string& b);
-std::string UpperAscii(std::string text);
-std::string LowerAscii(std::string text);
 
-}  // namespace qs::check
+}  // namespace qs
