@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "search/pattern/BackReferenceProgram.h"
+#include "search/pattern/Program.h"
 #include "search/pattern/PositionContext.h"
 
 namespace qs::pattern {
@@ -59,7 +59,7 @@ private:
 
 class Search {
 public:
-    Search(const BackReferenceProgram& program, const CharacterTables& tables, const std::string& text)
+    Search(const Program& program, const CharacterTables& tables, const std::string& text)
         : program_(program),
           tables_(tables),
           text_(reinterpret_cast<const unsigned char*>(text.data())),
@@ -166,7 +166,7 @@ private:
         return false;
     }
 
-    const BackReferenceProgram& program_;
+    const Program& program_;
     const CharacterTables& tables_;
     const unsigned char* text_;
     std::int32_t length_;
@@ -186,9 +186,9 @@ SearchAnswer SearchByBackReferenceStates(const PreparedPattern& prepared, const 
     // Positions are kept in 32 bits, as the host hands a selection's length over.
     if (text.size() > static_cast<std::size_t>(INT32_MAX)) return SearchAnswer::GaveUp;
     try {
-        const BackReferenceProgram program(prepared.Tree(), prepared.Tables(), text.size());
-        if (program.TooLarge()) return SearchAnswer::GaveUp;
-        return Search(program, prepared.Tables(), text).Run(AnchoredAtTextStart(prepared.Tree().alternatives));
+        const Program* program = prepared.Compiled();
+        if (program == nullptr) return SearchAnswer::GaveUp;
+        return Search(*program, prepared.Tables(), text).Run(AnchoredAtTextStart(prepared.Tree().alternatives));
     } catch (const std::bad_alloc&) {
         return SearchAnswer::GaveUp;
     }

@@ -1,6 +1,6 @@
 // The exact search for a pattern with back-references, where PCRE2's backtracking gave up.
 //
-// It backtracks over the program (BackReferenceProgram.h) as PCRE2 would, but remembers every
+// It backtracks over the program (Program.h) as PCRE2 would, but remembers every
 // state it has left behind at a split: the step, the position, and the registers that decide
 // what can still match (where the groups that back-references name start and end, and where
 // each pass of a loop that may match nothing began). Reaching a state again can find nothing

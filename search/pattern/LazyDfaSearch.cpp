@@ -1,7 +1,9 @@
 // The lazy DFA.
 //
-// The automaton (Nfa.h) has four kinds of state: one that takes a byte of a set, a split into
-// two ways, a zero-width assertion, and the match. The assertions of the pattern language look
+// The automaton is the pattern's program (Program.h), without back-references, whose steps are
+// NFA states of four kinds: one that takes a byte of a set, a split into two ways (a loop's
+// pass end, which only a back-reference tells from a split, among them), a zero-width
+// assertion, and the match; a group's marks and a pass start are moves that take no byte. The assertions of the pattern language look
 // at one byte on either side of a position at most, so a position's context is the kind of
 // byte before it and the kind after it: the text's edge, LF, CR, a word byte, or any other. A
 // deterministic state is the set of NFA states waiting for the next byte (before their
@@ -21,7 +23,7 @@
 #include <new>
 #include <vector>
 
-#include "search/pattern/Nfa.h"
+#include "search/pattern/Program.h"
 #include "search/pattern/PositionContext.h"
 
 namespace qs::pattern {
@@ -39,13 +41,13 @@ public:
     static constexpr int kMatched = -2;
     static constexpr int kDead = -3;
 
-    LazyDfa(const Nfa& nfa, const CharacterTables& tables, bool anchored)
-        : nfa_(nfa), anchored_(anchored), marks_(nfa.States().size(), 0) {
+    LazyDfa(const Program& program, const CharacterTables& tables, bool anchored)
+        : program_(program), anchored_(anchored), marks_(program.Steps().size(), 0) {
         MakeByteClasses(tables);
     }
 
     bool Search(const std::string& text) {
-        std::vector<int> first{nfa_.Start()};
+        std::vector<int> first{program_.Start()};
         int current = Insert(first, kEdge);
         const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
         for (std::size_t at = FollowKnownMoves(bytes, 0, text.size(), current); at < text.size();
@@ -95,7 +97,7 @@ private:
         for (unsigned byte = 0; byte < 256; ++byte) {
             group[byte] = ByteContext(byte, word.Test(byte));
         }
-        for (const ByteSet& set : nfa_.Sets()) {
+        for (const ByteSet& set : program_.Sets()) {
             std::map<std::pair<int, bool>, int> renumbered;
             for (unsigned byte = 0; byte < 256; ++byte) {
                 const auto key = std::make_pair(group[byte], set.Test(byte));
@@ -122,26 +124,34 @@ private:
         const State& current = states_[static_cast<std::size_t>(state)];
         ++generation_;
         stack_.assign(current.waiting.begin(), current.waiting.end());
-        if (!anchored_) stack_.push_back(nfa_.Start());
-        const std::vector<NfaState>& nfa = nfa_.States();
+        if (!anchored_) stack_.push_back(program_.Start());
+        const std::vector<ProgramStep>& steps = program_.Steps();
         while (!stack_.empty()) {
             const int id = stack_.back();
             stack_.pop_back();
             if (id < 0 || marks_[static_cast<std::size_t>(id)] == generation_) continue;
             marks_[static_cast<std::size_t>(id)] = generation_;
-            const NfaState& node = nfa[static_cast<std::size_t>(id)];
+            const ProgramStep& node = steps[static_cast<std::size_t>(id)];
             switch (node.kind) {
-            case NfaState::Match:
+            case ProgramStep::Match:
                 return true;
-            case NfaState::Split:
+            case ProgramStep::Split:
+            case ProgramStep::PassEnd:
                 stack_.push_back(node.out1);
                 stack_.push_back(node.out);
                 break;
-            case NfaState::Assertion:
+            case ProgramStep::Open:
+            case ProgramStep::Close:
+            case ProgramStep::PassStart:
+                stack_.push_back(node.out);
+                break;
+            case ProgramStep::Reference:  // the DFA does not apply to a program with one
+                break;
+            case ProgramStep::Assertion:
                 if (AssertionHolds(node.assertion, current.before, after)) stack_.push_back(node.out);
                 break;
-            case NfaState::Byte:
-                if (byte >= 0 && nfa_.Sets()[static_cast<std::size_t>(node.set)].Test(static_cast<unsigned>(byte))) {
+            case ProgramStep::Byte:
+                if (byte >= 0 && program_.Sets()[static_cast<std::size_t>(node.set)].Test(static_cast<unsigned>(byte))) {
                     taken.push_back(node.out);
                 }
                 break;
@@ -190,7 +200,7 @@ private:
         return id;
     }
 
-    const Nfa& nfa_;
+    const Program& program_;
     bool anchored_;
     int classOf_[256] = {};
     std::vector<unsigned char> representative_;  // a byte of each column
@@ -209,13 +219,16 @@ private:
 
 }  // namespace
 
-bool LazyDfaApplies(const PreparedPattern& prepared) { return prepared.Automaton() != nullptr; }
+bool LazyDfaApplies(const PreparedPattern& prepared) {
+    const Program* program = prepared.Compiled();
+    return program != nullptr && !program->HasReference();
+}
 
 SearchAnswer SearchByLazyDfa(const PreparedPattern& prepared, const std::string& text) {
-    const Nfa* nfa = prepared.Automaton();
-    if (nfa == nullptr) return SearchAnswer::GaveUp;
+    if (!LazyDfaApplies(prepared)) return SearchAnswer::GaveUp;
+    const Program* program = prepared.Compiled();
     try {
-        LazyDfa dfa(*nfa, prepared.Tables(), AnchoredAtTextStart(prepared.Tree().alternatives));
+        LazyDfa dfa(*program, prepared.Tables(), AnchoredAtTextStart(prepared.Tree().alternatives));
         return MatchIf(dfa.Search(text));
     } catch (const std::bad_alloc&) {
         return SearchAnswer::GaveUp;

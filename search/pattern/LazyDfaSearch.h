@@ -1,5 +1,5 @@
-// A matcher of our own for patterns without back-references: the pattern's NFA (Nfa.h), whose
-// deterministic states are built as the text first needs them and kept for the rest of it.
+// A matcher of our own for patterns without back-references: the pattern's program
+// (Program.h) as an NFA, whose deterministic states are built as the text first needs them and kept for the rest of it.
 // Each byte of the text then costs one look-up in a table, whatever the pattern, where PCRE2's
 // DFA matcher compares every pair of its live threads at every byte, which grows with the
 // square of their number: a pattern such as ((a{1,10}){1,10}){1,10}b keeps a thousand of them
@@ -12,8 +12,8 @@
 
 namespace qs::pattern {
 
-// It applies where the pattern has an NFA for the text's length: no back-references, and
-// repeat counts below the thousands.
+// It applies where the pattern has a program for the text's length (repeat counts below the
+// thousands) without a back-reference.
 bool LazyDfaApplies(const PreparedPattern& prepared);
 
 // Linear in the text; gives up only where memory runs out, and where it does not apply.

@@ -3,8 +3,8 @@
 // item (the dot's meaning, ^ and $ under m, greedy or lazy), every refusal with its place, and
 // what it reads as plain characters that other pattern languages read as syntax.
 // Everything else is derived from it: the PCRE2 text (Pcre2Text.h), the work bound
-// (WorkBound.h), the required literals (RequiredLiteral.h), the NFA (Nfa.h) and the checker's
-// findings.
+// (WorkBound.h), the required literals (RequiredLiteral.h), the program our matchers run
+// (Program.h) and the checker's findings.
 #pragma once
 #include <cstddef>
 #include <cstdint>

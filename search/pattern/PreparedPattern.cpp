@@ -51,18 +51,17 @@ const std::optional<SearchWorkBound>& PreparedPattern::Bound() const {
 
 bool PreparedPattern::WorkFitsBudget() const { return Bound() && Bound()->FitsBudget(textLength_); }
 
-const Nfa* PreparedPattern::Automaton() const {
-    const std::optional<Nfa>& automaton = automaton_.Get([&]() -> std::optional<Nfa> {
-        if (pattern_.hasBackReferences) return std::nullopt;
+const Program* PreparedPattern::Compiled() const {
+    const std::optional<Program>& program = program_.Get([&]() -> std::optional<Program> {
         try {
-            std::optional<Nfa> nfa(std::in_place, pattern_, tables_, textLength_);
-            if (nfa->TooLarge()) return std::nullopt;
-            return nfa;
+            std::optional<Program> built(std::in_place, pattern_, tables_, textLength_);
+            if (built->TooLarge()) return std::nullopt;
+            return built;
         } catch (const std::bad_alloc&) {
             return std::nullopt;
         }
     });
-    return automaton ? &*automaton : nullptr;
+    return program ? &*program : nullptr;
 }
 
 }  // namespace qs::pattern

@@ -1,7 +1,7 @@
 // What one test of a text builds from the pattern before any matcher runs: the character
 // tables, the required literals, the PCRE2 texts and the work bound for the text's length, and
-// the NFA. Each part is built at most once, when first asked for, so that a text without a
-// required literal is refused before anything else is built. It lives for one test: nothing
+// the program our own matchers run. Each part is built at most once, when first asked for, so
+// that a text without a required literal is refused before anything else is built. It lives for one test: nothing
 // is kept from one selection to the next.
 #pragma once
 #include <cstddef>
@@ -12,9 +12,9 @@
 
 #include "search/pattern/ByteSet.h"
 #include "search/pattern/CharacterTables.h"
-#include "search/pattern/Nfa.h"
 #include "search/pattern/PatternTree.h"
 #include "search/pattern/Pcre2Text.h"
+#include "search/pattern/Program.h"
 #include "search/pattern/RequiredLiteral.h"
 #include "search/pattern/WorkBound.h"
 
@@ -69,9 +69,9 @@ public:
     // The bound shows that the budget is never spent on this text.
     bool WorkFitsBudget() const;
 
-    // The NFA for the text's length; null where there is none: back-references, too many
-    // states, or no memory for it.
-    const Nfa* Automaton() const;
+    // The program for the text's length (Program.h); null where there is none: too many
+    // steps, or no memory for it.
+    const Program* Compiled() const;
 
 private:
     const Pattern& pattern_;
@@ -82,7 +82,7 @@ private:
     BuiltOnce<std::optional<std::string>> backtrackingText_;
     BuiltOnce<std::optional<std::string>> dfaText_;
     BuiltOnce<std::optional<SearchWorkBound>> bound_;
-    BuiltOnce<std::optional<Nfa>> automaton_;
+    BuiltOnce<std::optional<Program>> program_;
 };
 
 }  // namespace qs::pattern

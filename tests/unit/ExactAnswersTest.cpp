@@ -124,6 +124,21 @@ TEST(ExactAnswers, DotStarChains) {
     });
 }
 
+// A repeat directly around a repeat of one item, which the program writes as one loop: the
+// fewest passes of the two multiply, and whatever the text, the answer is that of both loops.
+TEST(ExactAnswers, NestedRepeatsOfOneItem) {
+    const std::string a = Repeated("a"), ab = Repeated("ab");
+    ExpectCases({
+        {"^((ab)+){3,}$", ab, std::string("abab")},
+        {"^((ab)+){3,}$", std::string("ababab"), ab + "a"},
+        {"^((ab)*){2,}$", std::string("abab"), std::string("abx")},
+        {"(a*)+b", a + "b", a},
+        {"^((a|b)*)*!$", ab + "!", ab},
+        {"^(([a-c]+)+){4,}x", std::string("abcax"), std::string("abcx")},
+        {"(?i)^((ab)+)+$", Repeated("aB"), Repeated("aB") + "a"},
+    });
+}
+
 // Answers the work budget once turned into "no match", on short texts and on long ones.
 TEST(ExactAnswers, SpentBudgetIsNoLongerNoMatch) {
     std::string abab;

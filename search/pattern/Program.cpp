@@ -1,5 +1,6 @@
-// Builds the program from the tree, from the last item backwards, as the NFA is built.
-#include "search/pattern/BackReferenceProgram.h"
+// Builds the program from the tree, from the last item backwards: each item's steps lead to
+// those of what follows it.
+#include "search/pattern/Program.h"
 
 #include <algorithm>
 
@@ -35,7 +36,8 @@ bool HoldsNamedOrReference(const Item& item, const std::vector<int>& named) {
 // least zero or one times, with nothing a back-reference reads in either: (R*)+, (R+)*, (R*)*,
 // (R+){3,} and the like match the texts R repeated matches, one loop of R with the fewest
 // passes of both (R{3,} for the last). With one loop the search no longer tells apart the ways
-// to share the passes between two: (([\S]*)+)\1 costs what ([\S]*)\1 costs.
+// to share the passes between two: (([\S]*)+)\1 costs what ([\S]*)\1 costs. The lazy DFA
+// gets the smaller automaton of the same texts.
 bool CollapsedLoop(const Item& item, const std::vector<int>& named, Item& merged) {
     if (item.kind != ItemKind::Group || !item.repeat.unbounded || item.alternatives.size() != 1 ||
         item.alternatives[0].items.size() != 1 || HoldsNamedOrReference(item, named))
@@ -49,20 +51,19 @@ bool CollapsedLoop(const Item& item, const std::vector<int>& named, Item& merged
 
 }  // namespace
 
-BackReferenceProgram::BackReferenceProgram(const Pattern& pattern, const CharacterTables& tables,
-                                           std::size_t textLength)
+Program::Program(const Pattern& pattern, const CharacterTables& tables, std::size_t textLength)
     : tables_(tables), textLength_(textLength) {
     CollectReferences(pattern.alternatives, namedGroups_);
     const int match = Add(ProgramStep{});
     start_ = Alternatives(pattern.alternatives, match);
 }
 
-int BackReferenceProgram::SlotOf(int group) const {
+int Program::SlotOf(int group) const {
     const auto found = std::find(namedGroups_.begin(), namedGroups_.end(), group);
     return found == namedGroups_.end() ? -1 : 3 * static_cast<int>(found - namedGroups_.begin());
 }
 
-int BackReferenceProgram::Add(const ProgramStep& step) {
+int Program::Add(const ProgramStep& step) {
     if (steps_.size() >= kMostSteps) {
         tooLarge_ = true;
         return 0;
@@ -73,7 +74,7 @@ int BackReferenceProgram::Add(const ProgramStep& step) {
 
 // Greedy: the way into the repeat first; lazy: the way out. Only the time to the first match
 // depends on it.
-int BackReferenceProgram::AddSplit(int into, int past, bool lazy) {
+int Program::AddSplit(int into, int past, bool lazy) {
     ProgramStep step;
     step.kind = ProgramStep::Split;
     step.out = lazy ? past : into;
@@ -81,7 +82,17 @@ int BackReferenceProgram::AddSplit(int into, int past, bool lazy) {
     return Add(step);
 }
 
-int BackReferenceProgram::Alternatives(const std::vector<Alternative>& alternatives, int next) {
+int Program::AddByte(const ByteSet& bytes, int next) {
+    ProgramStep step;
+    step.kind = ProgramStep::Byte;
+    const auto known = std::find(sets_.begin(), sets_.end(), bytes);
+    step.set = static_cast<int>(known - sets_.begin());
+    if (known == sets_.end()) sets_.push_back(bytes);
+    step.out = next;
+    return Add(step);
+}
+
+int Program::Alternatives(const std::vector<Alternative>& alternatives, int next) {
     if (alternatives.empty()) return next;
     int entry = Sequence(alternatives.back(), next);
     for (std::size_t i = alternatives.size() - 1; i-- > 0 && !tooLarge_;) {
@@ -90,25 +101,18 @@ int BackReferenceProgram::Alternatives(const std::vector<Alternative>& alternati
     return entry;
 }
 
-int BackReferenceProgram::Sequence(const Alternative& alternative, int next) {
+int Program::Sequence(const Alternative& alternative, int next) {
     for (auto item = alternative.items.rbegin(); item != alternative.items.rend() && !tooLarge_; ++item) {
         next = Repeated(*item, next);
     }
     return next;
 }
 
-int BackReferenceProgram::Repeated(const Item& item, int next) {
+int Program::Repeated(const Item& item, int next) {
     Item merged;
     if (CollapsedLoop(item, namedGroups_, merged)) return Repeated(merged, next);
-    const EngineRepeat repeat = RepeatForText(item, true, textLength_);
-    if (repeat.never) {
-        ProgramStep dead;
-        dead.kind = ProgramStep::Byte;
-        dead.set = static_cast<int>(sets_.size());
-        sets_.emplace_back();
-        dead.out = next;
-        return Add(dead);
-    }
+    const EngineRepeat repeat = RepeatForText(item, HasReference(), textLength_);
+    if (repeat.never) return AddByte(ByteSet(), next);  // takes no byte: a dead end
     int entry = next;
     if (repeat.unbounded) {
         entry = Loop(item, repeat.lazy, next);
@@ -122,12 +126,14 @@ int BackReferenceProgram::Repeated(const Item& item, int next) {
 }
 
 // split -> [pass start] -> body -> [pass end] -> split, or past the loop. The pass's register
-// is only needed where the body may match nothing.
-int BackReferenceProgram::Loop(const Item& item, bool lazy, int next) {
+// is only needed where the body may match nothing, and only a back-reference can tell an
+// empty pass from none (what a named group captured): without one, the plain loop matches
+// the same texts.
+int Program::Loop(const Item& item, bool lazy, int next) {
     const int split = AddSplit(-1, next, lazy);
     if (tooLarge_) return split;
     int body = 0;
-    if (MinimumCopyLength(item) > 0) {
+    if (!HasReference() || MinimumCopyLength(item) > 0) {
         body = Copy(item, split);
     } else {
         const int slot = GroupSlots() + loops_++;
@@ -148,7 +154,7 @@ int BackReferenceProgram::Loop(const Item& item, bool lazy, int next) {
     return split;
 }
 
-int BackReferenceProgram::Copy(const Item& item, int next) {
+int Program::Copy(const Item& item, int next) {
     ProgramStep step;
     if (TakesNoByte(item.kind)) {
         step.kind = ProgramStep::Assertion;
@@ -175,15 +181,8 @@ int BackReferenceProgram::Copy(const Item& item, int next) {
         step.caseless = item.caseless;
         step.out = next;
         return Add(step);
-    default: {
-        const ByteSet bytes = MatchedBytes(item, tables_);
-        const auto known = std::find(sets_.begin(), sets_.end(), bytes);
-        step.kind = ProgramStep::Byte;
-        step.set = static_cast<int>(known - sets_.begin());
-        if (known == sets_.end()) sets_.push_back(bytes);
-        step.out = next;
-        return Add(step);
-    }
+    default:
+        return AddByte(MatchedBytes(item, tables_), next);
     }
 }
 

@@ -1,10 +1,16 @@
-// The pattern tree as a program for the back-reference search (BackReferenceSearch.h), for a
-// text of a known length: a Thompson NFA (as Nfa.h) with the instructions that only
-// backtracking needs. A group that some back-reference names records where it starts and
-// ends; a group no back-reference names records nothing, so that the search sees no
-// difference between the ways it could have split the text. A loop whose body may match
-// nothing notes where each pass began and, after a pass that matched nothing, leaves the loop
-// (as PCRE2 does).
+// The pattern tree as one Thompson program over bytes, for a text of a known length, which
+// every matcher of our own runs: each repeat written out as its copies (counts cut to the
+// text, EngineRepeat.h), each byte item as its set of bytes, each assertion as a step that
+// looks at the bytes around a position.
+//
+// Some steps only matter to a search that reads back-references (BackReferenceSearch.h): a
+// group that some back-reference names records where it starts and ends, the reference
+// compares that text again, and a loop whose body may match nothing notes where each pass
+// began and, after a pass that matched nothing, leaves the loop (as PCRE2 does). A group no
+// back-reference names records nothing, so that the search sees no difference between the
+// ways it could have split the text. Without back-references there are none of these steps.
+// Each matcher checks whether it applies: the lazy DFA (LazyDfaSearch.h) takes a program
+// without a reference, the group marks being moves that take no byte.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -37,14 +43,18 @@ struct ProgramStep {
     int out1 = -1;
 };
 
-class BackReferenceProgram {
+class Program {
 public:
+    // Steps beyond this: the program is not built (repeat counts in the thousands).
     static constexpr std::size_t kMostSteps = 1 << 14;
 
-    BackReferenceProgram(const Pattern& pattern, const CharacterTables& tables, std::size_t textLength);
+    // `tables`: those the pattern is compiled with, for its classes and letter case.
+    Program(const Pattern& pattern, const CharacterTables& tables, std::size_t textLength);
 
-    // Too many steps for the text's length (repeat counts in the thousands).
+    // Too many steps for the text's length.
     bool TooLarge() const { return tooLarge_; }
+    // Some step compares a back-reference: no automaton runs it.
+    bool HasReference() const { return !namedGroups_.empty(); }
     int Start() const { return start_; }
     const std::vector<ProgramStep>& Steps() const { return steps_; }
     const std::vector<ByteSet>& Sets() const { return sets_; }
@@ -55,7 +65,8 @@ public:
 
 private:
     int Add(const ProgramStep& step);
-    int AddSplit(int out, int out1, bool lazy);
+    int AddSplit(int into, int past, bool lazy);
+    int AddByte(const ByteSet& bytes, int next);
     int Alternatives(const std::vector<Alternative>& alternatives, int next);
     int Sequence(const Alternative& alternative, int next);
     int Repeated(const Item& item, int next);
