@@ -1,10 +1,14 @@
 // The selection filter on a configured pattern and a selection, separated by a zero byte: the
-// parse, the test as a run makes it, and each matcher on its own. Without back-references the
-// lazy DFA and PCRE2's DFA matcher must give the filter's answer wherever they take the
-// pattern, and the backtracking matcher (interpreter and JIT) the same answer wherever it
-// decides. With back-references, the search that never tries a state twice gives PCRE2's
-// backtracking answer wherever both decide. Backtracking's work is bounded and the DFAs' is
-// linear in the text, so every input must finish quickly (libFuzzer's -timeout).
+// parse, the test as a run makes it, and each matcher on its own, compared on the filter's four
+// answers (match, no match, gave up, refused). A refusal comes from the parse alone. Without
+// back-references the filter always decides, and the lazy DFA and PCRE2's DFA matcher must
+// give its answer wherever they take the pattern, the backtracking matcher (interpreter and
+// JIT) wherever it decides. With back-references, the search that never tries a state twice
+// gives PCRE2's backtracking answer wherever both decide. On a text of up to 64 bytes, where
+// PCRE2's backtracking decides within a small match limit, the filter must decide too, the
+// same way: its giving up there is as much a fault as a wrong answer. Backtracking's work is
+// bounded and the DFAs' is linear in the text, so every input must finish quickly
+// (libFuzzer's -timeout).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -25,36 +29,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The configuration holds at most 255 characters of a pattern.
     if (configured.size() > 255) return -1;
 
-    const bool matches = qs::SelectionMatches(configured, text);
-    if (text.empty() && matches) std::abort();
-    if (!text.empty() && configured.empty() && !matches) std::abort();
+    const qs::FilterAnswer filter = qs::TestSelection(configured, text);
+    if (text.empty() && filter.kind != qs::FilterAnswer::NoMatch) std::abort();
+    if (!text.empty() && configured.empty() && filter.kind != qs::FilterAnswer::Match) std::abort();
+    if (configured.empty() || text.empty()) return 0;
 
     const pattern::Pattern parsed = pattern::ParsePattern(configured);
-    if (!parsed.Accepted()) {
-        if (matches && !configured.empty()) std::abort();  // a refused pattern never matches
-        return 0;
+    if (parsed.Accepted() != (filter.kind != qs::FilterAnswer::PatternRefused)) std::abort();
+    if (!parsed.Accepted()) return 0;
+
+    const bool decided = filter.kind == qs::FilterAnswer::Match || filter.kind == qs::FilterAnswer::NoMatch;
+    // Every pattern without back-references gets its answer.
+    if (!parsed.hasBackReferences && !decided) std::abort();
+    const pattern::SearchAnswer answer = decided ? pattern::MatchIf(filter.Passes()) : pattern::SearchAnswer::GaveUp;
+    const pattern::PreparedPattern prepared(parsed, text.size());
+    const auto agrees = [&](pattern::SearchAnswer other) { return !pattern::Decided(other) || other == answer; };
+
+    // PCRE2's backtracking on a short text with a small match limit: where it decides, so
+    // must the filter.
+    constexpr std::size_t kShortText = 64;
+    constexpr std::uint64_t kSmallMatchLimit = 100000;
+    if (text.size() <= kShortText) {
+        const pattern::SearchAnswer quick = pattern::SearchByBacktracking(
+            prepared, text, {kSmallMatchLimit, false}, pattern::MatchEngine::Interpreter);
+        if (pattern::Decided(quick) && quick != answer) std::abort();
     }
-    if (configured.empty() || text.empty()) return 0;
 
     // Where a matcher decides a pattern without back-references, it gives the filter's answer.
     // The lazy DFA decides wherever it takes the pattern; PCRE2's DFA may give up where its
     // workspace would grow too large. Backtracking runs on back-references too, for its bounds.
     const bool compared = !parsed.hasBackReferences;
-    const pattern::SearchAnswer answer = pattern::MatchIf(matches);
-    const pattern::PreparedPattern prepared(parsed, text.size());
     if (compared) {
         if (pattern::LazyDfaApplies(prepared) && pattern::SearchByLazyDfa(prepared, text) != answer) std::abort();
-        const pattern::SearchAnswer pcre2Dfa = pattern::SearchByPcre2Dfa(prepared, text);
-        if (pattern::Decided(pcre2Dfa) && pcre2Dfa != answer) std::abort();
+        if (!agrees(pattern::SearchByPcre2Dfa(prepared, text))) std::abort();
     }
     // On short texts only, where its states are few: on long ones it may run to its bound.
-    const pattern::SearchAnswer states = parsed.hasBackReferences && text.size() <= 64
+    const pattern::SearchAnswer states = parsed.hasBackReferences && text.size() <= kShortText
                                              ? pattern::SearchByBackReferenceStates(prepared, text)
                                              : pattern::SearchAnswer::GaveUp;
+    if (!agrees(states)) std::abort();
     for (const pattern::MatchEngine engine : {pattern::MatchEngine::Interpreter, pattern::MatchEngine::Jit}) {
         const pattern::SearchAnswer backtracking =
             pattern::SearchByBacktracking(prepared, text, pattern::BudgetLimit(prepared), engine);
-        if (compared && pattern::Decided(backtracking) && backtracking != answer) std::abort();
+        if (decided && !agrees(backtracking)) std::abort();
         if (pattern::Decided(states) && pattern::Decided(backtracking) && states != backtracking) std::abort();
     }
     return 0;
