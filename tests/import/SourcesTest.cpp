@@ -148,18 +148,6 @@ TEST(BrowserFiles, ChromiumWebDataOfAFreshProfile) {
     EXPECT_NE(PlanEntry(*bookmarks, file.path).leftOut.find("starter-pack row of the browser (@bookmarks)"), std::string::npos);
 }
 
-TEST(BrowserFiles, FirefoxSearchSettingsOfAFreshProfile) {
-    const SourceFile file = Read("browsers/firefox-search.json.mozlz4");
-    ASSERT_EQ(file.error, "");
-    ASSERT_EQ(file.kind, "Firefox search.json.mozlz4");
-    const Engine* google = Find(file, "Google");
-    ASSERT_NE(google, nullptr);
-    EXPECT_NE(google->leftOut.find("built-in engines"), std::string::npos);
-    const Engine* policy = Find(file, "Company Wiki");
-    ASSERT_NE(policy, nullptr);
-    EXPECT_NE(policy->leftOut.find("policies.json"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace qs::importer
 

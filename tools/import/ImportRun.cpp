@@ -37,7 +37,7 @@ ReadSources ReadAll(const ImportRequest& request) {
                 read.errors.push_back(path + ": " + error);
                 continue;
             }
-            SourceFile file = ReadSource(path, bytes);
+            SourceFile file = ReadSource(path, bytes, SourceOptions{request.firefoxInstallation});
             if (!request.withInactive) SetAsideUnoffered(file, "--with-inactive");
             if (!file.error.empty()) read.errors.push_back(path + " (" + file.kind + "): " + file.error);
             else read.files.push_back(std::move(file));

@@ -13,6 +13,7 @@ struct ImportRequest {
     bool list = false;                 // say what would be imported, write nothing
     bool ask = false;                  // say what would be added to the folder, and ask first
     bool withInactive = false;         // also the engines a browser holds without offering them
+    std::string firefoxInstallation;   // the Firefox installation of the profiles; empty: found
 };
 
 // Runs the request; its lines for the user go out on the way. The exit status: 0 every

@@ -29,11 +29,19 @@ SourceFile ReadWebData(const std::string& path, const std::string& bytes, const 
 // with their count in one remark.
 void SetAsideUnoffered(SourceFile& file, const std::string& option);
 
+// What a reader takes from the command line beyond the file.
+struct SourceOptions {
+    // The Firefox installation whose built-in engines a profile's search settings name, for a
+    // profile copied from another machine; empty: the profile's own, else the usual places.
+    std::string firefoxInstallation;
+};
+
 // Firefox's search.json.mozlz4: "mozLz40\0", the size as 4 bytes little-endian, an LZ4 block
-// holding the search settings as JSON.
-SourceFile ReadMozLz4(const std::string& path, const std::string& bytes);
+// holding the search settings as JSON. Its built-in engines are read from the installation,
+// with the profile's locale and region from the folder beside it.
+SourceFile ReadMozLz4(const std::string& path, const std::string& bytes, const SourceOptions& options = {});
 
 // The reader the file's first bytes call for.
-SourceFile ReadSource(const std::string& path, const std::string& bytes);
+SourceFile ReadSource(const std::string& path, const std::string& bytes, const SourceOptions& options = {});
 
 }  // namespace qs::importer

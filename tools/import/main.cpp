@@ -27,7 +27,8 @@ std::string Synopsis() {
            "    Vivaldi, Opera, Yandex), read from a copy: the browser may be running. The\n"
            "    searches it offers are imported, its default first; those it added on its own\n"
            "    from sites visited and those turned off are named and left (--with-inactive);\n"
-           "  - Firefox's search.json.mozlz4 (the engines you added; the built-in ones are left out);\n"
+           "  - Firefox's search.json.mozlz4: the engines the profile shows, the built-in ones\n"
+           "    from the Firefox installation, those of a policy from its policies.json;\n"
            "  - a browser profile folder holding one of these, or a folder of profiles;\n"
            "  - a browser's name: chrome, chromium, edge, brave, vivaldi, opera, opera-gx,\n"
            "    yandex or firefox (chrome-beta, -dev, -canary, edge-beta, -dev, -canary), for\n"
@@ -78,6 +79,13 @@ int Run(const std::vector<std::string>& arguments) {
               "also the searches a Chromium-family browser holds without offering them: those it added on its "
               "own from sites visited, and those turned off",
               [&] { request.withInactive = true; });
+    line.Valued("--firefox-installation", "FOLDER",
+                "the Firefox installation whose built-in engines a Firefox profile shows, for a profile copied "
+                "from another machine (by default the one the profile last ran with, else the usual places)",
+                [&](const std::string& folder) {
+                    request.firefoxInstallation = folder;
+                    return "";
+                });
     line.Operands([&](const std::string& source) {
         request.sources.push_back(source);
         return "";

@@ -1,8 +1,12 @@
 // Where browsers keep their profiles on Windows: under %LOCALAPPDATA% (the Chromium family)
-// and %APPDATA% (Opera, Firefox), read from the wide environment so that any user name works.
+// and %APPDATA% (Opera, Firefox), read from the wide environment so that any user name works;
+// and where Firefox is installed.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform/win32/WidePath.h"
+#include "tools/import/FirefoxInstallation.h"
 #include "tools/import/SourceFinder.h"
 
 namespace qs::importer {
@@ -37,5 +41,20 @@ std::vector<std::string> BrowserFolders(const std::string& browser) {
     if (browser == "firefox") return {roaming + "\\Mozilla\\Firefox\\Profiles"};
     return {};
 }
+
+// "Mozilla Firefox" under both Program Files folders: a 32-bit program sees the 64-bit one
+// as ProgramW6432.
+std::vector<std::string> FirefoxInstallationFolders() {
+    std::vector<std::string> folders;
+    for (const wchar_t* name : {L"ProgramW6432", L"ProgramFiles", L"ProgramFiles(x86)"}) {
+        const std::string base = Variable(name);
+        if (base.empty()) continue;
+        const std::string folder = base + "\\Mozilla Firefox";
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    return folders;
+}
+
+std::vector<std::string> SystemPolicyFiles() { return {}; }
 
 }  // namespace qs::importer
