@@ -7,6 +7,8 @@
 #include <cctype>
 #include <map>
 
+#include "tools/import/Placeholders.h"
+
 namespace qs::importer {
 
 namespace {
@@ -126,7 +128,7 @@ BuiltInEngine EngineOf(const std::string& identifier, const Json& merged, const 
     if (search == urls->end() || !search->is_object()) return engine;
     const std::string method = Text(*search, "method");
     if (!method.empty()) engine.method = method;
-    std::string query;
+    engine.address = Text(*search, "base");
     const auto params = search->find("params");
     if (params != search->end() && params->is_array()) {
         for (const Json& param : *params) {
@@ -144,13 +146,11 @@ BuiltInEngine EngineOf(const std::string& identifier, const Json& merged, const 
             // Firefox fills {language} with the locale the user asked for.
             for (std::size_t at; (at = filled.find("{language}")) != std::string::npos;)
                 filled.replace(at, 10, user.locale.empty() ? "*" : user.locale);
-            query += (query.empty() ? "" : "&") + name + "=" + filled;
+            AddTemplateParameter(engine.address, name, filled);
         }
     }
     const std::string term = Text(*search, "searchTermParamName");
-    if (!term.empty()) query += (query.empty() ? "" : "&") + term + "={searchTerms}";
-    engine.address = Text(*search, "base");
-    if (!query.empty()) engine.address += (engine.address.find('?') == std::string::npos ? "?" : "&") + query;
+    if (!term.empty()) AddTemplateParameter(engine.address, term, "{searchTerms}");
     return engine;
 }
 

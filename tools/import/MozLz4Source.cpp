@@ -14,6 +14,7 @@
 #include "tools/import/BoundedJson.h"
 #include "tools/import/FirefoxConfig.h"
 #include "tools/import/FirefoxInstallation.h"
+#include "tools/import/Placeholders.h"
 #include "tools/import/Sources.h"
 
 namespace qs::importer {
@@ -68,8 +69,7 @@ std::string AddressOf(const nlohmann::json& url) {
         const std::string name = Text(param, "name");
         // Parameters with a condition or a purpose are the browser's own (telemetry codes).
         if (name.empty() || param.contains("condition") || param.contains("purpose")) continue;
-        address += address.find('?') == std::string::npos ? '?' : '&';
-        address += name + "=" + Text(param, "value");
+        AddTemplateParameter(address, name, Text(param, "value"));
     }
     return address;
 }
