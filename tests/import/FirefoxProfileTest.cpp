@@ -98,9 +98,13 @@ TEST(FirefoxProfiles, LeavesOutWhatTheUserRemovedAndSaysWhereItLookedForFirefox)
             EXPECT_NE(engine.leftOut.find("no Firefox installation found (looked in " + nowhere + ")"), std::string::npos)
                 << engine.leftOut;
         }
-        if (engine.name == "Company Wiki") EXPECT_NE(engine.leftOut.find("no policy file holds it"), std::string::npos);
+        if (engine.name == "Company Wiki") {
+            EXPECT_NE(engine.leftOut.find("no policy file holds it"), std::string::npos);
+        }
         // The user's own engines need no installation.
-        if (engine.name == "Dico Latin") EXPECT_EQ(PlanEntry(engine, alone.path).url, "https://dico.example.fr/cherche.php?mot=%1");
+        if (engine.name == "Dico Latin") {
+            EXPECT_EQ(PlanEntry(engine, alone.path).url, "https://dico.example.fr/cherche.php?mot=%1");
+        }
     }
 }
 
@@ -123,7 +127,7 @@ TEST(FirefoxProfiles, HostileSettingsStopAtTheirBounds) {
         const char* message;
     } table[] = {
         {"nested deeply", MozLz4(deep, static_cast<std::uint32_t>(deep.size())), "nests deeper than 64 levels"},
-        {"a million values", MozLz4(many, static_cast<std::uint32_t>(many.size())), "more than 1000000 values"},
+        {"too many values", MozLz4(many, static_cast<std::uint32_t>(many.size())), "values, the most this importer reads"},
         {"a size beyond the bound", MozLz4("{}", 0xffffffffu), "announces 4294967295 bytes of settings, more than the 8388608"},
         {"a size the block does not fill", MozLz4("{}", 3), "gives 2 of the 3 bytes"},
         {"not JSON", MozLz4("{\"version\": ", 12), "not JSON"},

@@ -8,10 +8,10 @@
 
 namespace qs::importer {
 
-// Far beyond Firefox's search settings, configuration and policies (a few levels, some
-// thousands of values).
+// Far beyond Firefox's search settings, configuration and policies (a few levels; Firefox
+// 153's configuration holds some 6,000 values).
 constexpr std::size_t LargestJsonDepth = 64;
-constexpr std::size_t LargestJsonValues = 1000000;
+constexpr std::size_t LargestJsonValues = 200000;
 
 // The document in text; false, with a one-line reason that names the bound it crossed, when
 // it is not JSON, nests deeper than LargestJsonDepth or holds more than LargestJsonValues.
