@@ -1,11 +1,18 @@
-// Cutting one fuzz input into the separate texts a target needs.
+// What the fuzz targets share: cutting one input into the separate texts a target needs, and
+// the check of a property that must hold.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
 namespace qs_fuzz {
+
+// A property the target must keep; when it fails, the fuzzer keeps the input that broke it.
+inline void Check(bool condition) {
+    if (!condition) std::abort();
+}
 
 // The bytes before the first zero, and those after it (empty when there is no zero): configured
 // texts and selections never hold a zero byte, so it serves as the separator.

@@ -9,11 +9,9 @@
 #include "fuzz/FuzzInput.h"
 #include "tools/import/Placeholders.h"
 
-namespace {
+using qs_fuzz::Check;
 
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
+namespace {
 
 // What is outside the placeholders' braces.
 std::string OutsideBraces(const std::string& text) {

@@ -13,14 +13,13 @@
 
 #include "config/IniFile.h"
 #include "config/Load.h"
+#include "fuzz/FuzzInput.h"
 #include "platform/posix/ProfileContent.h"
 #include "state/PluginBase.h"
 
-namespace {
+using qs_fuzz::Check;
 
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
+namespace {
 
 std::string g_folder;
 

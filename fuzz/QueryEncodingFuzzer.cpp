@@ -8,11 +8,9 @@
 #include "search/QueryEncoding.h"
 #include "text/Windows1252.h"
 
-namespace {
+using qs_fuzz::Check;
 
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
+namespace {
 
 bool IsSafe(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||

@@ -12,16 +12,15 @@
 #include <cstring>
 #include <string>
 
-#include "tools/host/HostState.h"
-#include "identity/HostVersion.h"
+#include "fuzz/FuzzInput.h"
 #include "hostapi/PluginExports.h"
+#include "identity/HostVersion.h"
 #include "state/PluginBase.h"
+#include "tools/host/HostState.h"
+
+using qs_fuzz::Check;
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
 
 enum Call { Click, Menu, Button, Shortcut, Name, Register, InitCall, About, CallCount };
 
