@@ -3,23 +3,15 @@
 # question. Fails unless it exits with STATUS, its output matches OUTPUT, and the folder's
 # Quickseek_MY.ini then begins with the bytes of the hexadecimal FILE_START ("" when the file
 # must not be there).
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunAndExpect.cmake")
+
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 string(REPLACE "|" ";" arguments "${ARGUMENTS}")
 string(REPLACE "%WORK%" "${WORK_ARGUMENT}" arguments "${arguments}")
 file(WRITE "${WORK}/answer.txt" "${ANSWER}\n")
-set(command ${PROGRAM} ${arguments})
-if(EMULATOR)
-  set(command ${EMULATOR} ${command})
-endif()
-execute_process(COMMAND ${command} INPUT_FILE "${WORK}/answer.txt" RESULT_VARIABLE status OUTPUT_VARIABLE out
-                ERROR_VARIABLE err)
-if(NOT status STREQUAL STATUS)
-  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n${out}${err}")
-endif()
-if(NOT "${out}${err}" MATCHES "${OUTPUT}")
-  message(FATAL_ERROR "output does not match ${OUTPUT}:\n${out}${err}")
-endif()
+qs_run_and_expect("${PROGRAM}" "${arguments}" INPUT_FILE "${WORK}/answer.txt")
+qs_expect_status_and_output()
 set(written "${WORK}/Quickseek_MY.ini")
 if(FILE_START STREQUAL "")
   if(EXISTS "${written}")
