@@ -130,4 +130,16 @@ bool AnchoredAtTextStart(const std::vector<Alternative>& alternatives);
 std::uint64_t MinimumCopyLength(const Item& item);
 std::uint64_t MinimumLength(const Item& item);
 
+// Whether two alternatives are written alike: the same items, each with the same bytes,
+// counts, flags and group numbers, wherever they stand in the pattern. Of two such
+// alternatives of one group, the second is only tried where the first failed, and fails
+// the same way.
+bool SameAlternative(const Alternative& one, const Alternative& other);
+
+// A repeat of something repeated, R{a,b} repeated {c,d}, as one repeat of R: the counts of
+// R it takes are those of n R{a,b} for n from c to d, which make one run of counts, c*a to
+// d*b, wherever no count falls between two n (a{3} taken once or twice is a{3} or a{6},
+// not one repeat). False where they do not; `merged` then is not set.
+bool NestedRepeatAsOne(const Repeat& outer, const Repeat& inner, Repeat& merged);
+
 }  // namespace qs::pattern

@@ -32,21 +32,21 @@ bool HoldsNamedOrReference(const Item& item, const std::vector<int>& named) {
     return false;
 }
 
-// An unbounded repeat of a group that holds only an unbounded repeat of one item R, taken at
-// least zero or one times, with nothing a back-reference reads in either: (R*)+, (R+)*, (R*)*,
-// (R+){3,} and the like match the texts R repeated matches, one loop of R with the fewest
-// passes of both (R{3,} for the last). With one loop the search no longer tells apart the ways
-// to share the passes between two: (([\S]*)+)\1 costs what ([\S]*)\1 costs. The lazy DFA
-// gets the smaller automaton of the same texts.
+// A repeat of a group that holds only a repeat of one item R, with nothing a back-reference
+// reads in either, matches the texts of one repeat of R wherever the counts make one run
+// (NestedRepeatAsOne): (R*)+ is R*, (R+){3,} is R{3,}, ((ab|){2,50}){1,10} is (ab|){2,500}.
+// One loop instead of two: the search no longer tells apart the ways to share the passes
+// between two, so (([\S]*)+)\1 costs what ([\S]*)\1 costs; one count instead of a product
+// of copies, which the text's length then cuts (EngineRepeat.h), so the lazy DFA gets a
+// smaller automaton of the same texts.
 bool CollapsedLoop(const Item& item, const std::vector<int>& named, Item& merged) {
-    if (item.kind != ItemKind::Group || !item.repeat.unbounded || item.alternatives.size() != 1 ||
+    if (item.kind != ItemKind::Group || item.repeat.Once() || item.alternatives.size() != 1 ||
         item.alternatives[0].items.size() != 1 || HoldsNamedOrReference(item, named))
         return false;
     const Item& inner = item.alternatives[0].items[0];
-    if (!inner.repeat.unbounded || inner.repeat.minimum > 1) return false;
+    if (inner.repeat.Once()) return false;
     merged = inner;
-    merged.repeat.minimum = inner.repeat.minimum * item.repeat.minimum;
-    return true;
+    return NestedRepeatAsOne(item.repeat, inner.repeat, merged.repeat);
 }
 
 }  // namespace
@@ -92,11 +92,18 @@ int Program::AddByte(const ByteSet& bytes, int next) {
     return Add(step);
 }
 
+// An alternative written like one before it is left out: it could only fail again
+// ((a|||||b){2,50} is built as (a||b){2,50}).
 int Program::Alternatives(const std::vector<Alternative>& alternatives, int next) {
-    if (alternatives.empty()) return next;
-    int entry = Sequence(alternatives.back(), next);
-    for (std::size_t i = alternatives.size() - 1; i-- > 0 && !tooLarge_;) {
-        entry = AddSplit(Sequence(alternatives[i], next), entry, false);
+    std::vector<const Alternative*> distinct;
+    for (const Alternative& alternative : alternatives) {
+        const auto same = [&](const Alternative* earlier) { return SameAlternative(*earlier, alternative); };
+        if (std::none_of(distinct.begin(), distinct.end(), same)) distinct.push_back(&alternative);
+    }
+    if (distinct.empty()) return next;
+    int entry = Sequence(*distinct.back(), next);
+    for (std::size_t i = distinct.size() - 1; i-- > 0 && !tooLarge_;) {
+        entry = AddSplit(Sequence(*distinct[i], next), entry, false);
     }
     return entry;
 }

@@ -55,8 +55,11 @@ TEST(PatternVerdict, TheCheckerSaysWhatTheFilterDoes) {
         }
     }
     EXPECT_EQ(qs::TestSelection("(a{0,60000}){0,60000}b", "aab").kind, FilterAnswer::Match);
-    EXPECT_EQ(qs::TestSelection("(a{0,60000}){0,60000}b", longAs + "b").kind, FilterAnswer::GaveUp)
+    // Millions of repeat counts at each of 20,000 bytes: once hours of work, now a stop.
+    EXPECT_EQ(qs::TestSelection("(a{0,60000}){0,60000}b", std::string(20000, 'a') + "b").kind, FilterAnswer::GaveUp)
         << "the stop the checker warns of";
+    // Beyond 65,535 bytes the counts are cut to one loop, and the answer is exact again.
+    EXPECT_EQ(qs::TestSelection("(a{0,60000}){0,60000}b", longAs + "b").kind, FilterAnswer::Match);
 }
 
 }  // namespace

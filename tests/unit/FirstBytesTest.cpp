@@ -42,7 +42,9 @@ TEST(FirstBytes, UntilAnItemMustTakeAByte) {
         ASSERT_TRUE(parsed.Accepted()) << c.pattern;
         const qs::pattern::StartBytes start =
             qs::pattern::FirstBytes(parsed.alternatives, qs::pattern::BuildCharacterTables());
-        if (!c.bytes.empty()) EXPECT_EQ(Members(start.bytes), c.bytes) << c.pattern;
+        if (!c.bytes.empty()) {
+            EXPECT_EQ(Members(start.bytes), c.bytes) << c.pattern;
+        }
         EXPECT_EQ(start.mayBeEmpty, c.mayBeEmpty) << c.pattern;
     }
 }
