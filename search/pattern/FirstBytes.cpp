@@ -11,7 +11,7 @@ bool AddAlternatives(const std::vector<Alternative>& alternatives, const Charact
 
 // Adds the bytes the item can begin with; true when it can also take no byte.
 bool AddItem(const Item& item, const CharacterTables& tables, ByteSet& bytes) {
-    if (TakesNoByte(item.kind) || (item.repeat.maximum == 0 && !item.repeat.unbounded)) return true;
+    if (item.facts.longest == 0) return true;
     bool empty = false;
     switch (item.kind) {
     case ItemKind::Bytes:

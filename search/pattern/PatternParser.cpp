@@ -68,6 +68,11 @@ public:
         pattern_.alternatives = std::move(frames_.front().alternatives);
         pattern_.groupCount = groupCount_;
         pattern_.hasBackReferences = !backReferences_.empty();
+        for (const auto& [group, position] : backReferences_) {
+            std::vector<int>& named = pattern_.referencedGroups;
+            if (std::find(named.begin(), named.end(), group) == named.end()) named.push_back(group);
+        }
+        AnnotateFacts(pattern_.alternatives, pattern_.referencedGroups);
         return std::move(pattern_);
     }
 

@@ -12,6 +12,18 @@ std::uint64_t SaturatingProduct(std::uint64_t a, std::uint64_t b) {
     return a * b;
 }
 
+std::uint64_t SaturatingSum(std::uint64_t a, std::uint64_t b) {
+    return a >= Repeat::kCountCeiling || b >= Repeat::kCountCeiling ? ItemFacts::kNoLongest : a + b;
+}
+
+// The most bytes `count` copies of at most `once` bytes take.
+std::uint64_t LongestRepeated(std::uint64_t once, const Repeat& repeat) {
+    if (once == 0 || (repeat.maximum == 0 && !repeat.unbounded)) return 0;
+    if (repeat.unbounded || once >= Repeat::kCountCeiling || repeat.maximum >= Repeat::kCountCeiling / once)
+        return ItemFacts::kNoLongest;
+    return once * repeat.maximum;
+}
+
 bool AlternativeAnchored(const Alternative& alternative) {
     for (const Item& item : alternative.items) {
         if (item.kind == ItemKind::TextStart) return true;
@@ -46,25 +58,40 @@ bool AnchoredAtTextStart(const std::vector<Alternative>& alternatives) {
     return !alternatives.empty() && std::all_of(alternatives.begin(), alternatives.end(), AlternativeAnchored);
 }
 
-std::uint64_t MinimumCopyLength(const Item& item) {
-    switch (item.kind) {
-    case ItemKind::Bytes:
-        return 1;
-    case ItemKind::Group: {
-        std::uint64_t shortest = Repeat::kCountCeiling;
-        for (const Alternative& alternative : item.alternatives) {
-            std::uint64_t length = 0;
-            for (const Item& inner : alternative.items) length = std::min(length + MinimumLength(inner), Repeat::kCountCeiling);
-            shortest = std::min(shortest, length);
+void AnnotateFacts(std::vector<Alternative>& alternatives, const std::vector<int>& referenced) {
+    for (Alternative& alternative : alternatives) {
+        for (Item& item : alternative.items) {
+            ItemFacts& facts = item.facts;
+            facts = ItemFacts{};
+            if (TakesNoByte(item.kind)) {
+                facts.takesByte = false;
+                facts.shortestCopy = facts.longestCopy = 0;
+            } else if (item.kind == ItemKind::BackReference) {
+                facts.shortestCopy = 0;
+                facts.longestCopy = ItemFacts::kNoLongest;
+                facts.holdsReference = true;
+            } else if (item.kind == ItemKind::Group) {
+                AnnotateFacts(item.alternatives, referenced);
+                facts.holdsReference = std::find(referenced.begin(), referenced.end(), item.group) != referenced.end();
+                facts.shortestCopy = item.alternatives.empty() ? 0 : Repeat::kCountCeiling;
+                facts.longestCopy = 0;
+                for (const Alternative& inner : item.alternatives) {
+                    std::uint64_t shortest = 0;
+                    std::uint64_t longest = 0;
+                    for (const Item& part : inner.items) {
+                        shortest = std::min(shortest + part.facts.shortest, Repeat::kCountCeiling);
+                        longest = SaturatingSum(longest, part.facts.longest);
+                        facts.holdsReference = facts.holdsReference || part.facts.holdsReference;
+                    }
+                    facts.shortestCopy = std::min(facts.shortestCopy, shortest);
+                    facts.longestCopy = std::max(facts.longestCopy, longest);
+                }
+            }
+            facts.shortest = SaturatingProduct(facts.shortestCopy, item.repeat.minimum);
+            facts.longest = LongestRepeated(facts.longestCopy, item.repeat);
         }
-        return item.alternatives.empty() ? 0 : shortest;
-    }
-    default:
-        return 0;
     }
 }
-
-std::uint64_t MinimumLength(const Item& item) { return SaturatingProduct(MinimumCopyLength(item), item.repeat.minimum); }
 
 bool NestedRepeatAsOne(const Repeat& outer, const Repeat& inner, Repeat& merged) {
     merged = inner;

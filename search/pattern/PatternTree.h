@@ -50,6 +50,19 @@ struct Repeat {
 
 struct Alternative;
 
+// What every analysis of an item needs, worked out once when the parse ends
+// (AnnotateFacts): for one copy of the item, and for the item with its repeat as parsed.
+struct ItemFacts {
+    static constexpr std::uint64_t kNoLongest = ~std::uint64_t{0};
+
+    bool takesByte = true;           // not an assertion (see TakesNoByte)
+    std::uint64_t shortestCopy = 1;  // the fewest bytes one copy matches (a back-reference: 0)
+    std::uint64_t longestCopy = 1;   // the most; kNoLongest without an end (a back-reference)
+    std::uint64_t shortest = 1;      // the fewest with the repeat
+    std::uint64_t longest = 1;       // the most with the repeat; kNoLongest without an end
+    bool holdsReference = false;     // a back-reference, or a group one names, stands in it
+};
+
 struct Item {
     ItemKind kind = ItemKind::Bytes;
     std::size_t position = 0;  // where it begins in the configured pattern
@@ -64,6 +77,7 @@ struct Item {
     int group = 0;                          // Group: its number; BackReference: the group it repeats
     std::vector<Alternative> alternatives;  // Group
     Repeat repeat;
+    ItemFacts facts;
 };
 
 struct Alternative {
@@ -96,6 +110,7 @@ struct Pattern {
     std::vector<ForeignSyntax> foreignSyntax;  // in the order of their positions
     int groupCount = 0;
     bool hasBackReferences = false;
+    std::vector<int> referencedGroups;  // the groups some back-reference names, in the order first named
     bool ignoresCase = false;  // some item compares letters in either case
 
     bool Accepted() const { return refusals.empty(); }
@@ -125,10 +140,12 @@ constexpr bool TakesNoByte(ItemKind kind) {
 // a group that does) before any item that takes a byte.
 bool AnchoredAtTextStart(const std::vector<Alternative>& alternatives);
 
-// The fewest bytes one copy of an item matches (a back-reference may match nothing), and
-// the fewest it matches with its repeat.
-std::uint64_t MinimumCopyLength(const Item& item);
-std::uint64_t MinimumLength(const Item& item);
+// Fills every item's facts, the innermost first; `referenced`: the groups back-references name.
+void AnnotateFacts(std::vector<Alternative>& alternatives, const std::vector<int>& referenced);
+
+// The fewest bytes one copy of an item matches (a back-reference may match nothing), whatever
+// its repeat: also of a copy whose repeat the reader changed.
+inline std::uint64_t MinimumCopyLength(const Item& item) { return item.facts.shortestCopy; }
 
 // Whether two alternatives are written alike: the same items, each with the same bytes,
 // counts, flags and group numbers, wherever they stand in the pattern. Of two such

@@ -145,7 +145,7 @@ private:
     }
 
     bool WriteItem(const Item& item) {
-        if (TakesNoByte(item.kind)) {
+        if (!item.facts.takesByte) {
             out_ += AssertionText(item.kind);
             return true;
         }

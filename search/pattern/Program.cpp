@@ -11,27 +11,6 @@ namespace qs::pattern {
 
 namespace {
 
-void CollectReferences(const std::vector<Alternative>& alternatives, std::vector<int>& groups) {
-    for (const Alternative& alternative : alternatives) {
-        for (const Item& item : alternative.items) {
-            if (item.kind == ItemKind::BackReference && std::find(groups.begin(), groups.end(), item.group) == groups.end())
-                groups.push_back(item.group);
-            if (item.kind == ItemKind::Group) CollectReferences(item.alternatives, groups);
-        }
-    }
-}
-
-// Whether a back-reference, or a group that one names, stands in the item.
-bool HoldsNamedOrReference(const Item& item, const std::vector<int>& named) {
-    if (item.kind == ItemKind::BackReference) return true;
-    if (item.kind != ItemKind::Group) return false;
-    if (std::find(named.begin(), named.end(), item.group) != named.end()) return true;
-    for (const Alternative& alternative : item.alternatives)
-        for (const Item& inner : alternative.items)
-            if (HoldsNamedOrReference(inner, named)) return true;
-    return false;
-}
-
 // A repeat of a group that holds only a repeat of one item R, with nothing a back-reference
 // reads in either, matches the texts of one repeat of R wherever the counts make one run
 // (NestedRepeatAsOne): (R*)+ is R*, (R+){3,} is R{3,}, ((ab|){2,50}){1,10} is (ab|){2,500}.
@@ -39,9 +18,9 @@ bool HoldsNamedOrReference(const Item& item, const std::vector<int>& named) {
 // between two, so (([\S]*)+)\1 costs what ([\S]*)\1 costs; one count instead of a product
 // of copies, which the text's length then cuts (EngineRepeat.h), so the lazy DFA gets a
 // smaller automaton of the same texts.
-bool CollapsedLoop(const Item& item, const std::vector<int>& named, Item& merged) {
+bool CollapsedLoop(const Item& item, Item& merged) {
     if (item.kind != ItemKind::Group || item.repeat.Once() || item.alternatives.size() != 1 ||
-        item.alternatives[0].items.size() != 1 || HoldsNamedOrReference(item, named))
+        item.alternatives[0].items.size() != 1 || item.facts.holdsReference)
         return false;
     const Item& inner = item.alternatives[0].items[0];
     if (inner.repeat.Once()) return false;
@@ -52,8 +31,7 @@ bool CollapsedLoop(const Item& item, const std::vector<int>& named, Item& merged
 }  // namespace
 
 Program::Program(const Pattern& pattern, const CharacterTables& tables, std::size_t textLength)
-    : tables_(tables), textLength_(textLength) {
-    CollectReferences(pattern.alternatives, namedGroups_);
+    : tables_(tables), textLength_(textLength), namedGroups_(pattern.referencedGroups) {
     const int match = Add(ProgramStep{});
     start_ = Alternatives(pattern.alternatives, match);
 }
@@ -117,7 +95,7 @@ int Program::Sequence(const Alternative& alternative, int next) {
 
 int Program::Repeated(const Item& item, int next) {
     Item merged;
-    if (CollapsedLoop(item, namedGroups_, merged)) return Repeated(merged, next);
+    if (CollapsedLoop(item, merged)) return Repeated(merged, next);
     const EngineRepeat repeat = RepeatForText(item, HasReference(), textLength_);
     if (repeat.never) return AddByte(ByteSet(), next);  // takes no byte: a dead end
     int entry = next;
@@ -163,7 +141,7 @@ int Program::Loop(const Item& item, bool lazy, int next) {
 
 int Program::Copy(const Item& item, int next) {
     ProgramStep step;
-    if (TakesNoByte(item.kind)) {
+    if (!item.facts.takesByte) {
         step.kind = ProgramStep::Assertion;
         step.assertion = item.kind;
         step.out = next;

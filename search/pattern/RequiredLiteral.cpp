@@ -15,25 +15,6 @@ std::uint64_t BoundedSum(std::uint64_t a, std::uint64_t b) {
     return a >= Repeat::kCountCeiling || b >= Repeat::kCountCeiling ? kUnbounded : a + b;
 }
 
-// The most bytes an item can take; kUnbounded where a repeat has no end (or a back-reference
-// repeats a text of its own length).
-std::uint64_t MaximumLength(const Item& item) {
-    if (TakesNoByte(item.kind)) return 0;
-    if (item.repeat.unbounded || item.kind == ItemKind::BackReference) return kUnbounded;
-    std::uint64_t once = 1;
-    if (item.kind == ItemKind::Group) {
-        once = 0;
-        for (const Alternative& alternative : item.alternatives) {
-            std::uint64_t length = 0;
-            for (const Item& inner : alternative.items) length = BoundedSum(length, MaximumLength(inner));
-            once = std::max(once, length);
-        }
-    }
-    if (once == 0 || item.repeat.maximum == 0) return 0;
-    if (once >= Repeat::kCountCeiling || item.repeat.maximum >= Repeat::kCountCeiling / once) return kUnbounded;
-    return once * item.repeat.maximum;
-}
-
 }  // namespace
 
 std::vector<RequiredRun> RequiredLiterals(const Pattern& pattern, const CharacterTables& tables) {
@@ -57,7 +38,7 @@ std::vector<RequiredRun> RequiredLiterals(const Pattern& pattern, const Characte
     };
     for (const Item& item : pattern.alternatives.front().items) {
         if (item.kind == ItemKind::TextStart) offset = 0;
-        if (TakesNoByte(item.kind)) continue;  // no byte of the text between the neighbours
+        if (!item.facts.takesByte) continue;  // no byte of the text between the neighbours
         // Most items are one literal byte: told without building their set.
         if (item.kind == ItemKind::Bytes && !item.repeat.Variable() && !item.negated && item.escapes == 0 &&
             item.members.Count() == 1) {
@@ -74,7 +55,7 @@ std::vector<RequiredRun> RequiredLiterals(const Pattern& pattern, const Characte
             }
         }
         endRun();
-        offset = BoundedSum(offset, MaximumLength(item));
+        offset = BoundedSum(offset, item.facts.longest);
     }
     endRun();
     std::stable_sort(runs.begin(), runs.end(),

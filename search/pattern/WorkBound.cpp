@@ -169,7 +169,7 @@ private:
     }
 
     Cost ItemCost(const Item& item) const {
-        if (TakesNoByte(item.kind)) {
+        if (!item.facts.takesByte) {
             // Its callout, and the look-arounds that ^ and $ under (?m) are written as.
             const bool lookAround = item.kind == ItemKind::LineStart || item.kind == ItemKind::LineEnd;
             return {Linear{lookAround ? kLineAnchorWork : 0, 0}, kOne};
