@@ -1,24 +1,22 @@
 // The first bytes of a pattern, item by item until one must take a byte.
 #include "search/pattern/FirstBytes.h"
 
-#include "search/pattern/MatchedBytes.h"
-
 namespace qs::pattern {
 
 namespace {
 
-bool AddAlternatives(const std::vector<Alternative>& alternatives, const CharacterTables& tables, ByteSet& bytes);
+bool AddAlternatives(const std::vector<Alternative>& alternatives, ByteSet& bytes);
 
 // Adds the bytes the item can begin with; true when it can also take no byte.
-bool AddItem(const Item& item, const CharacterTables& tables, ByteSet& bytes) {
+bool AddItem(const Item& item, ByteSet& bytes) {
     if (item.facts.longest == 0) return true;
     bool empty = false;
     switch (item.kind) {
     case ItemKind::Bytes:
-        bytes |= MatchedBytes(item, tables);
+        bytes |= item.facts.bytes;
         break;
     case ItemKind::Group:
-        empty = AddAlternatives(item.alternatives, tables, bytes);
+        empty = AddAlternatives(item.alternatives, bytes);
         break;
     default:  // a back-reference: the text of its group, whatever that was
         bytes.SetAll();
@@ -29,12 +27,12 @@ bool AddItem(const Item& item, const CharacterTables& tables, ByteSet& bytes) {
 }
 
 // Adds the first bytes of each alternative; true when one of them can take no byte.
-bool AddAlternatives(const std::vector<Alternative>& alternatives, const CharacterTables& tables, ByteSet& bytes) {
+bool AddAlternatives(const std::vector<Alternative>& alternatives, ByteSet& bytes) {
     bool empty = alternatives.empty();
     for (const Alternative& alternative : alternatives) {
         bool all = true;
         for (const Item& item : alternative.items) {
-            if (!AddItem(item, tables, bytes)) {
+            if (!AddItem(item, bytes)) {
                 all = false;
                 break;
             }
@@ -46,9 +44,9 @@ bool AddAlternatives(const std::vector<Alternative>& alternatives, const Charact
 
 }  // namespace
 
-StartBytes FirstBytes(const std::vector<Alternative>& alternatives, const CharacterTables& tables) {
+StartBytes FirstBytes(const std::vector<Alternative>& alternatives) {
     StartBytes start;
-    start.mayBeEmpty = AddAlternatives(alternatives, tables, start.bytes);
+    start.mayBeEmpty = AddAlternatives(alternatives, start.bytes);
     return start;
 }
 

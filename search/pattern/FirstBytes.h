@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "search/pattern/ByteSet.h"
-#include "search/pattern/CharacterTables.h"
 #include "search/pattern/PatternTree.h"
 
 namespace qs::pattern {
@@ -16,8 +15,7 @@ struct StartBytes {
 };
 
 // Assertions are passed over (so the bytes may be more than a match can begin with, never
-// fewer); a back-reference may begin with any byte. `tables`: those the pattern is compiled
-// with.
-StartBytes FirstBytes(const std::vector<Alternative>& alternatives, const CharacterTables& tables);
+// fewer); a back-reference may begin with any byte.
+StartBytes FirstBytes(const std::vector<Alternative>& alternatives);
 
 }  // namespace qs::pattern

@@ -72,7 +72,8 @@ public:
             std::vector<int>& named = pattern_.referencedGroups;
             if (std::find(named.begin(), named.end(), group) == named.end()) named.push_back(group);
         }
-        AnnotateFacts(pattern_.alternatives, pattern_.referencedGroups);
+        AnnotateFacts(pattern_.alternatives, pattern_.referencedGroups,
+                      BuildCharacterTables(pattern_.ignoresCase ? LetterCase::FromPlatform : LetterCase::Omitted));
         return std::move(pattern_);
     }
 

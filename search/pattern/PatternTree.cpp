@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "search/pattern/MatchedBytes.h"
+
 namespace qs::pattern {
 
 namespace {
@@ -58,12 +60,15 @@ bool AnchoredAtTextStart(const std::vector<Alternative>& alternatives) {
     return !alternatives.empty() && std::all_of(alternatives.begin(), alternatives.end(), AlternativeAnchored);
 }
 
-void AnnotateFacts(std::vector<Alternative>& alternatives, const std::vector<int>& referenced) {
+void AnnotateFacts(std::vector<Alternative>& alternatives, const std::vector<int>& referenced,
+                   const CharacterTables& tables) {
     for (Alternative& alternative : alternatives) {
         for (Item& item : alternative.items) {
             ItemFacts& facts = item.facts;
             facts = ItemFacts{};
-            if (TakesNoByte(item.kind)) {
+            if (item.kind == ItemKind::Bytes) {
+                facts.bytes = MatchedBytes(item, tables);
+            } else if (TakesNoByte(item.kind)) {
                 facts.takesByte = false;
                 facts.shortestCopy = facts.longestCopy = 0;
             } else if (item.kind == ItemKind::BackReference) {
@@ -71,7 +76,7 @@ void AnnotateFacts(std::vector<Alternative>& alternatives, const std::vector<int
                 facts.longestCopy = ItemFacts::kNoLongest;
                 facts.holdsReference = true;
             } else if (item.kind == ItemKind::Group) {
-                AnnotateFacts(item.alternatives, referenced);
+                AnnotateFacts(item.alternatives, referenced, tables);
                 facts.holdsReference = std::find(referenced.begin(), referenced.end(), item.group) != referenced.end();
                 facts.shortestCopy = item.alternatives.empty() ? 0 : Repeat::kCountCeiling;
                 facts.longestCopy = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "search/pattern/ByteSet.h"
+#include "search/pattern/CharacterTables.h"
 #include "search/pattern/PatternFault.h"
 
 namespace qs::pattern {
@@ -61,6 +62,9 @@ struct ItemFacts {
     std::uint64_t shortest = 1;      // the fewest with the repeat
     std::uint64_t longest = 1;       // the most with the repeat; kNoLongest without an end
     bool holdsReference = false;     // a back-reference, or a group one names, stands in it
+    // Bytes: the bytes one copy matches, with the classes, the other case of each byte
+    // written where the item ignores case (the platform's case pairs), and the negation.
+    ByteSet bytes;
 };
 
 struct Item {
@@ -140,8 +144,10 @@ constexpr bool TakesNoByte(ItemKind kind) {
 // a group that does) before any item that takes a byte.
 bool AnchoredAtTextStart(const std::vector<Alternative>& alternatives);
 
-// Fills every item's facts, the innermost first; `referenced`: the groups back-references name.
-void AnnotateFacts(std::vector<Alternative>& alternatives, const std::vector<int>& referenced);
+// Fills every item's facts, the innermost first; `referenced`: the groups back-references
+// name; `tables`: the classes, and letter case where the pattern ignores it somewhere.
+void AnnotateFacts(std::vector<Alternative>& alternatives, const std::vector<int>& referenced,
+                   const CharacterTables& tables);
 
 // The fewest bytes one copy of an item matches (a back-reference may match nothing), whatever
 // its repeat: also of a copy whose repeat the reader changed.

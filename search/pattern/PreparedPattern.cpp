@@ -18,9 +18,9 @@ PreparedPattern::PreparedPattern(const Pattern& pattern, std::size_t textLength,
     : pattern_(pattern),
       textLength_(textLength),
       tables_(BuildCharacterTables(letterCase)),
-      requiredLiterals_(RequiredLiterals(pattern, tables_)) {
+      requiredLiterals_(RequiredLiterals(pattern)) {
     if (AnchoredAtTextStart(pattern.alternatives)) {
-        const StartBytes start = FirstBytes(pattern.alternatives, tables_);
+        const StartBytes start = FirstBytes(pattern.alternatives);
         if (!start.mayBeEmpty) firstBytes_ = start.bytes;
     }
 }
@@ -46,7 +46,7 @@ const std::optional<std::string>& PreparedPattern::Pcre2Text(Pcre2Form form) con
 std::uint64_t PreparedPattern::Budget() const { return SearchBudget(textLength_); }
 
 const std::optional<SearchWorkBound>& PreparedPattern::Bound() const {
-    return bound_.Get([&] { return BoundSearchWork(pattern_, tables_, textLength_); });
+    return bound_.Get([&] { return BoundSearchWork(pattern_, textLength_); });
 }
 
 bool PreparedPattern::WorkFitsBudget() const { return Bound() && Bound()->FitsBudget(textLength_); }
@@ -54,7 +54,7 @@ bool PreparedPattern::WorkFitsBudget() const { return Bound() && Bound()->FitsBu
 const Program* PreparedPattern::Compiled() const {
     const std::optional<Program>& program = program_.Get([&]() -> std::optional<Program> {
         try {
-            std::optional<Program> built(std::in_place, pattern_, tables_, textLength_);
+            std::optional<Program> built(std::in_place, pattern_, textLength_);
             if (built->TooLarge()) return std::nullopt;
             return built;
         } catch (const std::bad_alloc&) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "search/pattern/EngineRepeat.h"
-#include "search/pattern/MatchedBytes.h"
 
 namespace qs::pattern {
 
@@ -30,8 +29,8 @@ bool CollapsedLoop(const Item& item, Item& merged) {
 
 }  // namespace
 
-Program::Program(const Pattern& pattern, const CharacterTables& tables, std::size_t textLength)
-    : tables_(tables), textLength_(textLength), namedGroups_(pattern.referencedGroups) {
+Program::Program(const Pattern& pattern, std::size_t textLength)
+    : textLength_(textLength), namedGroups_(pattern.referencedGroups) {
     const int match = Add(ProgramStep{});
     start_ = Alternatives(pattern.alternatives, match);
 }
@@ -167,7 +166,7 @@ int Program::Copy(const Item& item, int next) {
         step.out = next;
         return Add(step);
     default:
-        return AddByte(MatchedBytes(item, tables_), next);
+        return AddByte(item.facts.bytes, next);
     }
 }
 

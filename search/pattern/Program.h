@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "search/pattern/ByteSet.h"
-#include "search/pattern/CharacterTables.h"
 #include "search/pattern/PatternTree.h"
 
 namespace qs::pattern {
@@ -48,8 +47,7 @@ public:
     // Steps beyond this: the program is not built (repeat counts in the thousands).
     static constexpr std::size_t kMostSteps = 1 << 14;
 
-    // `tables`: those the pattern is compiled with, for its classes and letter case.
-    Program(const Pattern& pattern, const CharacterTables& tables, std::size_t textLength);
+    Program(const Pattern& pattern, std::size_t textLength);
 
     // Too many steps for the text's length.
     bool TooLarge() const { return tooLarge_; }
@@ -74,7 +72,6 @@ private:
     int Copy(const Item& item, int next);
     int SlotOf(int group) const;
 
-    const CharacterTables& tables_;
     std::size_t textLength_;
     std::vector<int> namedGroups_;  // the groups some back-reference names, by slot
     std::vector<ProgramStep> steps_;

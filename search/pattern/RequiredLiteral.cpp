@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "search/pattern/MatchedBytes.h"
 
 namespace qs::pattern {
 
@@ -17,7 +16,7 @@ std::uint64_t BoundedSum(std::uint64_t a, std::uint64_t b) {
 
 }  // namespace
 
-std::vector<RequiredRun> RequiredLiterals(const Pattern& pattern, const CharacterTables& tables) {
+std::vector<RequiredRun> RequiredLiterals(const Pattern& pattern) {
     std::vector<RequiredRun> runs;
     if (pattern.alternatives.size() != 1) return runs;
     RequiredRun run;
@@ -42,7 +41,7 @@ std::vector<RequiredRun> RequiredLiterals(const Pattern& pattern, const Characte
         // Most items are one literal byte: told without building their set.
         if (item.kind == ItemKind::Bytes && !item.repeat.Variable() && !item.negated && item.escapes == 0 &&
             item.members.Count() == 1) {
-            const ByteSet bytes = item.caseless ? MatchedBytes(item, tables) : item.members;
+            const ByteSet& bytes = item.facts.bytes;
             if (bytes.Count() == 1) {
                 if (run.bytes.empty()) run.latestEnd = offset;  // where the run starts, at the latest
                 // Any part of a required run is required too.
@@ -64,8 +63,8 @@ std::vector<RequiredRun> RequiredLiterals(const Pattern& pattern, const Characte
     return runs;
 }
 
-std::string RequiredLiteral(const Pattern& pattern, const CharacterTables& tables) {
-    const std::vector<RequiredRun> runs = RequiredLiterals(pattern, tables);
+std::string RequiredLiteral(const Pattern& pattern) {
+    const std::vector<RequiredRun> runs = RequiredLiterals(pattern);
     return runs.empty() ? std::string() : runs.front().bytes;
 }
 

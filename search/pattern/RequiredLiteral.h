@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "search/pattern/CharacterTables.h"
 #include "search/pattern/PatternTree.h"
 
 namespace qs::pattern {
@@ -26,12 +25,11 @@ struct RequiredRun {
 // The runs of fixed bytes of a pattern with one alternative (bytes matched a fixed number of
 // times each, in a row; zero-width items such as \b in between do not break a run), each cut
 // to its first kLongestRequiredLiteral bytes, longest first, at most kMostRequiredLiterals of
-// them. None when there are none. `tables`: those the pattern is compiled with (under (?i) a
-// letter is two possible bytes).
-std::vector<RequiredRun> RequiredLiterals(const Pattern& pattern, const CharacterTables& tables);
+// them. None when there are none. Under (?i) a letter is two possible bytes: no run.
+std::vector<RequiredRun> RequiredLiterals(const Pattern& pattern);
 
 // The longest of them; empty when there is none.
-std::string RequiredLiteral(const Pattern& pattern, const CharacterTables& tables);
+std::string RequiredLiteral(const Pattern& pattern);
 
 constexpr std::size_t kLongestRequiredLiteral = 256;
 constexpr std::size_t kMostRequiredLiterals = 4;

@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "search/pattern/EngineRepeat.h"
-#include "search/pattern/MatchedBytes.h"
 
 namespace qs::pattern {
 
@@ -67,8 +66,8 @@ struct Cost {
 
 class Estimator {
 public:
-    Estimator(const Pattern& pattern, const CharacterTables& tables, std::optional<std::size_t> textLength)
-        : pattern_(pattern), tables_(tables), textLength_(textLength) {
+    Estimator(const Pattern& pattern, std::optional<std::size_t> textLength)
+        : pattern_(pattern), textLength_(textLength) {
         LongestOf(pattern.alternatives);
     }
 
@@ -155,7 +154,7 @@ private:
         if (repeat.never || (!repeat.unbounded && repeat.maximum == repeat.minimum)) return false;
         if (next.kind == ItemKind::TextEnd) return true;
         return next.kind == ItemKind::Bytes && RepeatOf(next).minimum >= 1 && !RepeatOf(next).never &&
-               !MatchedBytes(repeated, tables_).SharesAnyWith(MatchedBytes(next, tables_));
+               !repeated.facts.bytes.SharesAnyWith(next.facts.bytes);
     }
 
     // The byte set an alternative's first byte must come from, when its first item says so.
@@ -165,7 +164,7 @@ private:
         if (first.kind != ItemKind::Bytes) return std::nullopt;
         const EngineRepeat repeat = RepeatOf(first);
         if (repeat.never || repeat.minimum < 1) return std::nullopt;
-        return MatchedBytes(first, tables_);
+        return first.facts.bytes;
     }
 
     Cost ItemCost(const Item& item) const {
@@ -255,16 +254,15 @@ private:
     };
 
     const Pattern& pattern_;
-    const CharacterTables& tables_;
     std::optional<std::size_t> textLength_;
     std::vector<KnownLength> groupLengths_;
 };
 
 }  // namespace
 
-std::optional<SearchWorkBound> BoundSearchWork(const Pattern& pattern, const CharacterTables& tables,
+std::optional<SearchWorkBound> BoundSearchWork(const Pattern& pattern,
                                                std::optional<std::size_t> textLength) {
-    const Estimator estimator(pattern, tables, textLength);
+    const Estimator estimator(pattern, textLength);
     const std::vector<Alternative>& alternatives = pattern.alternatives;
 
     // At the first byte every alternative may run; at every later start position only those

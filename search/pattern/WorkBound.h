@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <optional>
 
-#include "search/pattern/CharacterTables.h"
 #include "search/pattern/PatternTree.h"
 #include "search/pattern/WorkBudget.h"
 
@@ -31,10 +30,10 @@ struct SearchWorkBound {
 };
 
 // Nothing when the work can grow faster than the text (a repeated group that can repeat
-// without end, a scan to the end of the text from every start position, ...). `tables`: those
-// the pattern is compiled with. `textLength`: the counts are those written for a text of that
-// length (EngineRepeat.h); none: as the pattern writes them.
-std::optional<SearchWorkBound> BoundSearchWork(const Pattern& pattern, const CharacterTables& tables,
+// without end, a scan to the end of the text from every start position, ...). `textLength`:
+// the counts are those written for a text of that length (EngineRepeat.h); none: as the
+// pattern writes them.
+std::optional<SearchWorkBound> BoundSearchWork(const Pattern& pattern,
                                                std::optional<std::size_t> textLength = std::nullopt);
 
 }  // namespace qs::pattern

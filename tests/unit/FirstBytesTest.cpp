@@ -41,7 +41,7 @@ TEST(FirstBytes, UntilAnItemMustTakeAByte) {
         const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(c.pattern);
         ASSERT_TRUE(parsed.Accepted()) << c.pattern;
         const qs::pattern::StartBytes start =
-            qs::pattern::FirstBytes(parsed.alternatives, qs::pattern::BuildCharacterTables());
+            qs::pattern::FirstBytes(parsed.alternatives);
         if (!c.bytes.empty()) {
             EXPECT_EQ(Members(start.bytes), c.bytes) << c.pattern;
         }

@@ -17,7 +17,7 @@ namespace {
 std::string Literal(const char* configured) {
     const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(configured);
     if (!parsed.Accepted()) return "(refused)";
-    return qs::pattern::RequiredLiteral(parsed, qs::pattern::BuildCharacterTables());
+    return qs::pattern::RequiredLiteral(parsed);
 }
 
 TEST(RequiredLiteral, LongestRunOfFixedBytes) {
@@ -58,7 +58,7 @@ TEST(RequiredLiteral, EveryRunLongestFirst) {
     for (const auto& c : cases) {
         const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(c.pattern);
         std::vector<std::string> literals;
-        for (const auto& run : qs::pattern::RequiredLiterals(parsed, qs::pattern::BuildCharacterTables())) {
+        for (const auto& run : qs::pattern::RequiredLiterals(parsed)) {
             literals.push_back(run.bytes);
         }
         EXPECT_EQ(literals, c.literals) << c.pattern;
@@ -89,7 +89,7 @@ TEST(RequiredLiteral, LatestEndInAnAnchoredPattern) {
     };
     for (const auto& c : cases) {
         const qs::pattern::Pattern parsed = qs::pattern::ParsePattern(c.pattern);
-        const auto runs = qs::pattern::RequiredLiterals(parsed, qs::pattern::BuildCharacterTables());
+        const auto runs = qs::pattern::RequiredLiterals(parsed);
         const auto run = std::find(runs.begin(), runs.end(), c.literal);
         ASSERT_NE(run, runs.end()) << c.pattern;
         EXPECT_EQ(run->latestEnd, c.latestEnd) << c.pattern;

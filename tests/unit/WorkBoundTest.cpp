@@ -31,7 +31,7 @@ constexpr std::size_t kMebibyte = 1 << 20;
 std::optional<pattern::SearchWorkBound> Bound(const std::string& configured) {
     const pattern::Pattern parsed = pattern::ParsePattern(configured);
     if (!parsed.Accepted()) return std::nullopt;
-    return pattern::BoundSearchWork(parsed, pattern::BuildCharacterTables());
+    return pattern::BoundSearchWork(parsed);
 }
 
 // What the meter charges for a whole search, with a budget that never runs out; nothing
@@ -181,7 +181,7 @@ TEST(WorkBound, BoundIsNeverBelowWhatTheMeterCharges) {
         const pattern::Pattern parsed = pattern::ParsePattern(sample.pattern);
         if (!parsed.Accepted()) continue;
         const std::optional<pattern::SearchWorkBound> bound =
-            pattern::BoundSearchWork(parsed, pattern::BuildCharacterTables(), sample.text.size());
+            pattern::BoundSearchWork(parsed, sample.text.size());
         if (!bound) continue;
         for (const bool jit : {false, true}) {
             const std::optional<std::uint64_t> spent = MeteredWork(parsed, sample.text, jit);
