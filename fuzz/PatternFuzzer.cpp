@@ -1,8 +1,9 @@
 // The selection filter on a configured pattern and a selection, separated by a zero byte: the
 // parse, the test as a run makes it, and each matcher on its own, compared on the filter's four
 // answers (match, no match, gave up, refused). A refusal comes from the parse alone. Without
-// back-references the filter always decides, and the lazy DFA and PCRE2's DFA matcher must
-// give its answer wherever they take the pattern, the backtracking matcher (interpreter and
+// back-references the filter decides wherever the program is built for the text's length
+// (beyond it, copies of counted repeats inside counted repeats, it may give up), and the lazy
+// DFA and PCRE2's DFA matcher must give its answer wherever they take the pattern, the backtracking matcher (interpreter and
 // JIT) wherever it decides. With back-references, the search that never tries a state twice
 // gives PCRE2's backtracking answer wherever both decide. On a text of up to 64 bytes, where
 // PCRE2's backtracking decides within a small match limit, the filter must decide too, the
@@ -39,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parsed.Accepted()) return 0;
 
     const bool decided = filter.kind == qs::FilterAnswer::Match || filter.kind == qs::FilterAnswer::NoMatch;
-    // Every pattern without back-references gets its answer.
-    if (!parsed.hasBackReferences && !decided) std::abort();
     const pattern::SearchAnswer answer = decided ? pattern::MatchIf(filter.Passes()) : pattern::SearchAnswer::GaveUp;
     const pattern::PreparedPattern prepared(parsed, text.size());
+    // A pattern without back-references whose program is built gets its answer.
+    if (!parsed.hasBackReferences && !decided && prepared.Compiled()) std::abort();
     const auto agrees = [&](pattern::SearchAnswer other) { return !pattern::Decided(other) || other == answer; };
 
     // PCRE2's backtracking on a short text with a small match limit: where it decides, so

@@ -30,9 +30,14 @@ bool CollapsedLoop(const Item& item, Item& merged) {
 }  // namespace
 
 Program::Program(const Pattern& pattern, std::size_t textLength)
-    : textLength_(textLength), namedGroups_(pattern.referencedGroups) {
+    : textLength_(textLength), mostSteps_(MostSteps(textLength)), namedGroups_(pattern.referencedGroups) {
     const int match = Add(ProgramStep{});
     start_ = Alternatives(pattern.alternatives, match);
+}
+
+std::size_t Program::MostSteps(std::size_t textLength) {
+    const std::uint64_t steps = kStepsTimesBytes / std::max<std::size_t>(textLength, 1);
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(steps, kStepsOnAnyText, kMostSteps));
 }
 
 int Program::SlotOf(int group) const {
@@ -41,7 +46,7 @@ int Program::SlotOf(int group) const {
 }
 
 int Program::Add(const ProgramStep& step) {
-    if (steps_.size() >= kMostSteps) {
+    if (steps_.size() >= mostSteps_) {
         tooLarge_ = true;
         return 0;
     }

@@ -44,8 +44,14 @@ struct ProgramStep {
 
 class Program {
 public:
-    // Steps beyond this: the program is not built (repeat counts in the thousands).
-    static constexpr std::size_t kMostSteps = 1 << 14;
+    // Steps beyond the most for the text's length: the program is not built (repeat counts
+    // in the thousands, or copies of copies). A matcher may visit every step at every byte,
+    // so the steps times the bytes are bounded, with room for 16,384 steps on any text and
+    // never more than 262,144 (some 5 MiB).
+    static constexpr std::size_t kStepsOnAnyText = std::size_t{1} << 14;
+    static constexpr std::size_t kMostSteps = std::size_t{1} << 18;
+    static constexpr std::uint64_t kStepsTimesBytes = std::uint64_t{1} << 26;
+    static std::size_t MostSteps(std::size_t textLength);
 
     Program(const Pattern& pattern, std::size_t textLength);
 
@@ -73,6 +79,7 @@ private:
     int SlotOf(int group) const;
 
     std::size_t textLength_;
+    std::size_t mostSteps_;
     std::vector<int> namedGroups_;  // the groups some back-reference names, by slot
     std::vector<ProgramStep> steps_;
     std::vector<ByteSet> sets_;

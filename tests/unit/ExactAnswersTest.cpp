@@ -141,11 +141,13 @@ TEST(ExactAnswers, NestedRepeatsOfOneItem) {
 }
 
 // Counted repeats of a counted repeat: one repeat where the counts make one run, copies where
-// they do not; alternatives written twice built once. Once a group of 62 alternatives,
-// 60 of them empty, copied 500 times was too large to build, and nothing decided.
+// they do not; alternatives written twice built once; on a short text, a program of more
+// copies. Once a group of 62 alternatives, 60 of them empty, copied 500 times was too large
+// to build, and nothing decided.
 TEST(ExactAnswers, CountedRepeatsOfARepeat) {
     const std::string a = Repeated("a");
     const std::string manyEmpty = "((a{1," + std::string(61, '|') + "10}){2,50}){1,10}b";
+    const std::string longAlternative = "((a{1,||" + std::string(70, 'x') + std::string(57, '|') + "10}){2,50}}){1,10}b";
     ExpectCases({
         {"^(a{3}){1,2}$", std::string(6, 'a'), std::string(4, 'a')},
         {"^(a{2}){0,3}$", std::string(4, 'a'), std::string(3, 'a')},
@@ -154,11 +156,21 @@ TEST(ExactAnswers, CountedRepeatsOfARepeat) {
         {"^((ab|){2,50}){1,10}$", Repeated("ab").substr(0, 1000), Repeated("ab").substr(0, 1002)},
     });
     // PCRE2 holds each count as a copy: 500 copies of the group are too large for it to compile.
-    for (const auto& [text, expected] : std::vector<std::pair<std::string, bool>>{
-             {a + "cb", true}, {a + "c", false}, {std::string(13, 'a') + "\xfe" + "aaAcb", true}, {std::string(140, 'a'), false}}) {
-        const std::string shown = "on a text of " + std::to_string(text.size()) + " bytes";
-        EXPECT_EQ(qs::SelectionMatches(manyEmpty, text), expected) << shown;
-        const pattern::Pattern parsed = pattern::ParsePattern(manyEmpty);
+    const struct {
+        std::string pattern, text;
+        bool expected;
+    } cases[] = {
+        {manyEmpty, a + "cb", true},
+        {manyEmpty, a + "c", false},
+        {manyEmpty, std::string(13, 'a') + "\xfe" + "aaAcb", true},
+        {manyEmpty, std::string(140, 'a'), false},
+        {longAlternative, std::string(30, 'a') + "}b", true},
+        {longAlternative, std::string(30, 'a') + "b", false},
+    };
+    for (const auto& [configured, text, expected] : cases) {
+        const std::string shown = configured.substr(0, 12) + " on a text of " + std::to_string(text.size()) + " bytes";
+        EXPECT_EQ(qs::SelectionMatches(configured, text), expected) << shown;
+        const pattern::Pattern parsed = pattern::ParsePattern(configured);
         const pattern::PreparedPattern prepared(parsed, text.size());
         ASSERT_TRUE(pattern::LazyDfaApplies(prepared)) << shown;
         EXPECT_EQ(pattern::SearchByLazyDfa(prepared, text), pattern::MatchIf(expected)) << shown;
