@@ -1,6 +1,7 @@
 // A set of byte values, 256 bits.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 namespace qs::pattern {
 
@@ -14,10 +15,12 @@ public:
     void SetRange(unsigned first, unsigned last) {
         for (unsigned byte = first; byte <= last; ++byte) Set(byte);
     }
-    // From a bitmap of 32 bytes, byte c / 8 holding c in bit c % 8 (as PCRE2's class tables).
+    // From a bitmap of 32 bytes, byte c / 8 holding c in bit c % 8 (as PCRE2's class tables):
+    // the words' own layout on a little-endian machine, as both targets are.
     static ByteSet FromBitmap(const std::uint8_t* bitmap) {
+        static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "a bitmap's bytes are the words' bytes in order");
         ByteSet set;
-        for (unsigned byte = 0; byte < 32; ++byte) set.words_[byte / 8] |= std::uint64_t{bitmap[byte]} << (byte % 8 * 8);
+        std::memcpy(set.words_, bitmap, sizeof set.words_);
         return set;
     }
     ByteSet& operator|=(const ByteSet& other) {

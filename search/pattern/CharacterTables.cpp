@@ -54,6 +54,8 @@ constexpr CharacterTables kWithoutLetterCase = MakeWithoutLetterCase();
 
 }  // namespace
 
+const CharacterTables& TablesWithoutLetterCase() { return kWithoutLetterCase; }
+
 CharacterTables BuildCharacterTables(LetterCase letterCase) {
     CharacterTables tables = kWithoutLetterCase;
     if (letterCase == LetterCase::Omitted) return tables;

@@ -48,4 +48,7 @@ enum class LetterCase {
 // own inverse, as PCRE2 expects, whatever the system's mapping does with odd letters.
 CharacterTables BuildCharacterTables(LetterCase letterCase = LetterCase::FromPlatform);
 
+// The tables of LetterCase::Omitted, made by the compiler: nothing to build.
+const CharacterTables& TablesWithoutLetterCase();
+
 }  // namespace qs::pattern

@@ -72,8 +72,9 @@ public:
             std::vector<int>& named = pattern_.referencedGroups;
             if (std::find(named.begin(), named.end(), group) == named.end()) named.push_back(group);
         }
+        if (pattern_.ignoresCase) pattern_.caseTables.emplace(BuildCharacterTables(LetterCase::FromPlatform));
         AnnotateFacts(pattern_.alternatives, pattern_.referencedGroups,
-                      BuildCharacterTables(pattern_.ignoresCase ? LetterCase::FromPlatform : LetterCase::Omitted));
+                      pattern_.caseTables ? *pattern_.caseTables : TablesWithoutLetterCase());
         return std::move(pattern_);
     }
 

@@ -8,6 +8,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,9 @@ struct Pattern {
     bool hasBackReferences = false;
     std::vector<int> referencedGroups;  // the groups some back-reference names, in the order first named
     bool ignoresCase = false;  // some item compares letters in either case
+    // Where some item ignores case: the character tables with the platform's letter case,
+    // built once for the parse's facts and the search's PCRE2 patterns.
+    std::optional<CharacterTables> caseTables;
 
     bool Accepted() const { return refusals.empty(); }
 };

@@ -17,7 +17,8 @@ PreparedPattern::PreparedPattern(const Pattern& pattern, std::size_t textLength)
 PreparedPattern::PreparedPattern(const Pattern& pattern, std::size_t textLength, LetterCase letterCase)
     : pattern_(pattern),
       textLength_(textLength),
-      tables_(BuildCharacterTables(letterCase)),
+      tables_(letterCase == LetterCase::FromPlatform && pattern.caseTables ? *pattern.caseTables
+                                                                          : BuildCharacterTables(letterCase)),
       requiredLiterals_(RequiredLiterals(pattern)) {
     if (AnchoredAtTextStart(pattern.alternatives)) {
         const StartBytes start = FirstBytes(pattern.alternatives);

@@ -16,7 +16,9 @@ namespace {
 // One loop instead of two: the search no longer tells apart the ways to share the passes
 // between two, so (([\S]*)+)\1 costs what ([\S]*)\1 costs; one count instead of a product
 // of copies, which the text's length then cuts (EngineRepeat.h), so the lazy DFA gets a
-// smaller automaton of the same texts.
+// smaller automaton of the same texts. Where the counts stay counts, the copies are as many
+// either way, and the lazy DFA meets fewer sets of them in the nested form: on a run of
+// a's, ((a{1,10}){1,10}){1,10} comes to one set within a few bytes, a{1,1000} after 1,000.
 bool CollapsedLoop(const Item& item, Item& merged) {
     if (item.kind != ItemKind::Group || item.repeat.Once() || item.alternatives.size() != 1 ||
         item.alternatives[0].items.size() != 1 || item.facts.holdsReference)
@@ -99,7 +101,10 @@ int Program::Sequence(const Alternative& alternative, int next) {
 
 int Program::Repeated(const Item& item, int next) {
     Item merged;
-    if (CollapsedLoop(item, merged)) return Repeated(merged, next);
+    if (CollapsedLoop(item, merged)) {
+        const EngineRepeat cut = RepeatForText(merged, HasReference(), textLength_);
+        if (merged.repeat.unbounded || cut.unbounded || cut.never) return Repeated(merged, next);
+    }
     const EngineRepeat repeat = RepeatForText(item, HasReference(), textLength_);
     if (repeat.never) return AddByte(ByteSet(), next);  // takes no byte: a dead end
     int entry = next;
