@@ -60,6 +60,17 @@ public:
             }
         }
     }
+    // Exactly one byte in the set (Count() == 1 without counting).
+    bool Single() const {
+        int filled = 0;
+        bool one = true;
+        for (std::uint64_t word : words_) {
+            if (word == 0) continue;
+            ++filled;
+            one = one && (word & (word - 1)) == 0;
+        }
+        return filled == 1 && one;
+    }
     unsigned Count() const {
         unsigned count = 0;
         for (std::uint64_t word : words_) count += static_cast<unsigned>(__builtin_popcountll(word));

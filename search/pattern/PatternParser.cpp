@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kMaxGroups = 14;
 constexpr std::size_t kReservedItems = 32;
+// An alternative of a group: most hold a few items, and growing by one, two, four moves them.
+constexpr std::size_t kReservedGroupItems = 4;
 
 // What the last item read was, for the quantifier that may follow it.
 enum class LastItem {
@@ -72,7 +74,7 @@ public:
             std::vector<int>& named = pattern_.referencedGroups;
             if (std::find(named.begin(), named.end(), group) == named.end()) named.push_back(group);
         }
-        if (pattern_.ignoresCase) pattern_.caseTables.emplace(BuildCharacterTables(LetterCase::FromPlatform));
+        if (pattern_.ignoresCase) pattern_.caseTables = std::make_shared<const CharacterTables>(BuildCharacterTables(LetterCase::FromPlatform));
         AnnotateFacts(pattern_.alternatives, pattern_.referencedGroups,
                       pattern_.caseTables ? *pattern_.caseTables : TablesWithoutLetterCase());
         return std::move(pattern_);
@@ -110,7 +112,7 @@ private:
         case ')': return CloseGroup();
         case '|':
             cursor_.Skip(1);
-            frames_.back().alternatives.emplace_back();
+            frames_.back().alternatives.emplace_back().items.reserve(kReservedGroupItems);
             last_ = LastItem::Nothing;
             return true;
         case '*': case '+': case '?': {
@@ -229,6 +231,7 @@ private:
         frame.flagsAtOpen = flags_;
         frame.position = position;
         frame.number = number;
+        frame.alternatives.front().items.reserve(kReservedGroupItems);
         frames_.push_back(std::move(frame));
         last_ = LastItem::Nothing;
     }

@@ -8,7 +8,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,7 +119,8 @@ struct Pattern {
     bool ignoresCase = false;  // some item compares letters in either case
     // Where some item ignores case: the character tables with the platform's letter case,
     // built once for the parse's facts and the search's PCRE2 patterns.
-    std::optional<CharacterTables> caseTables;
+    // Shared, so that a pattern moves and copies as cheaply without them.
+    std::shared_ptr<const CharacterTables> caseTables;
 
     bool Accepted() const { return refusals.empty(); }
 };

@@ -38,11 +38,10 @@ std::vector<RequiredRun> RequiredLiterals(const Pattern& pattern) {
     for (const Item& item : pattern.alternatives.front().items) {
         if (item.kind == ItemKind::TextStart) offset = 0;
         if (!item.facts.takesByte) continue;  // no byte of the text between the neighbours
-        // Most items are one literal byte: told without building their set.
-        if (item.kind == ItemKind::Bytes && !item.repeat.Variable() && !item.negated && item.escapes == 0 &&
-            item.members.Count() == 1) {
+        // Most items are one literal byte.
+        if (item.kind == ItemKind::Bytes && !item.repeat.Variable()) {
             const ByteSet& bytes = item.facts.bytes;
-            if (bytes.Count() == 1) {
+            if (bytes.Single()) {
                 if (run.bytes.empty()) run.latestEnd = offset;  // where the run starts, at the latest
                 // Any part of a required run is required too.
                 const std::size_t room = kLongestRequiredLiteral - run.bytes.size();
