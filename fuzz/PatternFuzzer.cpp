@@ -3,8 +3,8 @@
 // answers (match, no match, gave up, refused). A refusal comes from the parse alone. Without
 // back-references the filter decides wherever the program is built for the text's length
 // (beyond it, copies of counted repeats inside counted repeats, it may give up), and the lazy
-// DFA and PCRE2's DFA matcher must give its answer wherever they take the pattern, the backtracking matcher (interpreter and
-// JIT) wherever it decides. With back-references, the search that never tries a state twice
+// DFA and PCRE2's DFA matcher must give its answer wherever they take the pattern, the
+// backtracking matcher (interpreter and JIT) wherever it decides. With back-references, the search that never tries a state twice
 // gives PCRE2's backtracking answer wherever both decide. On a text of up to 64 bytes, where
 // PCRE2's backtracking decides within a small match limit, the filter must decide too, the
 // same way: its giving up there is as much a fault as a wrong answer. Backtracking's work is

@@ -5,6 +5,7 @@
 #include "search/pattern/PatternParser.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "search/pattern/BracketParser.h"
@@ -74,7 +75,8 @@ public:
             std::vector<int>& named = pattern_.referencedGroups;
             if (std::find(named.begin(), named.end(), group) == named.end()) named.push_back(group);
         }
-        if (pattern_.ignoresCase) pattern_.caseTables = std::make_shared<const CharacterTables>(BuildCharacterTables(LetterCase::FromPlatform));
+        if (pattern_.ignoresCase)
+            pattern_.caseTables = std::make_shared<const CharacterTables>(BuildCharacterTables(LetterCase::FromPlatform));
         AnnotateFacts(pattern_.alternatives, pattern_.referencedGroups,
                       pattern_.caseTables ? *pattern_.caseTables : TablesWithoutLetterCase());
         return std::move(pattern_);

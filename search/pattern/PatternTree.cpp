@@ -35,6 +35,8 @@ bool AlternativeAnchored(const Alternative& alternative) {
     return false;
 }
 
+bool SameAlternative(const Alternative& one, const Alternative& other);
+
 bool SameRepeat(const Repeat& one, const Repeat& other) {
     return one.minimum == other.minimum && one.maximum == other.maximum && one.unbounded == other.unbounded &&
            one.lazy == other.lazy;
@@ -50,11 +52,11 @@ bool SameItem(const Item& one, const Item& other) {
     return true;
 }
 
-}  // namespace
-
 bool SameAlternative(const Alternative& one, const Alternative& other) {
     return std::equal(one.items.begin(), one.items.end(), other.items.begin(), other.items.end(), SameItem);
 }
+
+}  // namespace
 
 bool AnchoredAtTextStart(const std::vector<Alternative>& alternatives) {
     return !alternatives.empty() && std::all_of(alternatives.begin(), alternatives.end(), AlternativeAnchored);
@@ -96,14 +98,20 @@ void AnnotateFacts(std::vector<Alternative>& alternatives, const std::vector<int
             facts.longest = LongestRepeated(facts.longestCopy, item.repeat);
         }
     }
+    for (auto alternative = alternatives.begin(); alternative != alternatives.end(); ++alternative) {
+        alternative->repeatsEarlier = std::any_of(alternatives.begin(), alternative, [&](const Alternative& earlier) {
+            return !earlier.repeatsEarlier && SameAlternative(earlier, *alternative);
+        });
+    }
 }
 
 bool NestedRepeatAsOne(const Repeat& outer, const Repeat& inner, Repeat& merged) {
-    merged = inner;
+    Repeat one = inner;
     // Nothing taken, or R never taken: no count but zero.
     if ((!outer.unbounded && outer.maximum == 0) || (!inner.unbounded && inner.maximum == 0)) {
-        merged.minimum = merged.maximum = 0;
-        merged.unbounded = false;
+        one.minimum = one.maximum = 0;
+        one.unbounded = false;
+        merged = one;
         return true;
     }
     // n R{a,b} takes a*n to b*n: from n to n + 1 no count is missed when a*(n+1) <= b*n + 1,
@@ -114,9 +122,10 @@ bool NestedRepeatAsOne(const Repeat& outer, const Repeat& inner, Repeat& merged)
     if (moreThanFirst && !inner.unbounded &&
         inner.minimum > SaturatingProduct(first, inner.maximum - inner.minimum) + 1)
         return false;
-    merged.minimum = SaturatingProduct(outer.minimum, inner.minimum);
-    merged.unbounded = outer.unbounded || inner.unbounded;
-    merged.maximum = merged.unbounded ? merged.minimum : SaturatingProduct(outer.maximum, inner.maximum);
+    one.minimum = SaturatingProduct(outer.minimum, inner.minimum);
+    one.unbounded = outer.unbounded || inner.unbounded;
+    one.maximum = one.unbounded ? one.minimum : SaturatingProduct(outer.maximum, inner.maximum);
+    merged = one;
     return true;
 }
 

@@ -87,6 +87,10 @@ struct Item {
 
 struct Alternative {
     std::vector<Item> items;
+    // Written like an earlier alternative of the same group (the same items, each with the
+    // same bytes, counts, flags and group numbers), which is tried first: this one could only
+    // fail the same way. Set with the facts.
+    bool repeatsEarlier = false;
 };
 
 // Something this language reads as plain characters that other pattern languages read as
@@ -118,8 +122,8 @@ struct Pattern {
     std::vector<int> referencedGroups;  // the groups some back-reference names, in the order first named
     bool ignoresCase = false;  // some item compares letters in either case
     // Where some item ignores case: the character tables with the platform's letter case,
-    // built once for the parse's facts and the search's PCRE2 patterns.
-    // Shared, so that a pattern moves and copies as cheaply without them.
+    // built once for the parse's facts and the search's PCRE2 patterns; shared, so that the
+    // pattern moves and copies as cheaply as one without them.
     std::shared_ptr<const CharacterTables> caseTables;
 
     bool Accepted() const { return refusals.empty(); }
@@ -149,8 +153,9 @@ constexpr bool TakesNoByte(ItemKind kind) {
 // a group that does) before any item that takes a byte.
 bool AnchoredAtTextStart(const std::vector<Alternative>& alternatives);
 
-// Fills every item's facts, the innermost first; `referenced`: the groups back-references
-// name; `tables`: the classes, and letter case where the pattern ignores it somewhere.
+// Fills every item's facts, the innermost first, and marks the alternatives that repeat an
+// earlier one; `referenced`: the groups back-references name; `tables`: the classes, and
+// letter case where the pattern ignores it somewhere.
 void AnnotateFacts(std::vector<Alternative>& alternatives, const std::vector<int>& referenced,
                    const CharacterTables& tables);
 
@@ -158,16 +163,10 @@ void AnnotateFacts(std::vector<Alternative>& alternatives, const std::vector<int
 // its repeat: also of a copy whose repeat the reader changed.
 inline std::uint64_t MinimumCopyLength(const Item& item) { return item.facts.shortestCopy; }
 
-// Whether two alternatives are written alike: the same items, each with the same bytes,
-// counts, flags and group numbers, wherever they stand in the pattern. Of two such
-// alternatives of one group, the second is only tried where the first failed, and fails
-// the same way.
-bool SameAlternative(const Alternative& one, const Alternative& other);
-
 // A repeat of something repeated, R{a,b} repeated {c,d}, as one repeat of R: the counts of
 // R it takes are those of n R{a,b} for n from c to d, which make one run of counts, c*a to
 // d*b, wherever no count falls between two n (a{3} taken once or twice is a{3} or a{6},
-// not one repeat). False where they do not; `merged` then is not set.
+// not one repeat). False where they do not; `merged` is then left as it was.
 bool NestedRepeatAsOne(const Repeat& outer, const Repeat& inner, Repeat& merged);
 
 }  // namespace qs::pattern

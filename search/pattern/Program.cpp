@@ -79,17 +79,13 @@ int Program::AddByte(const ByteSet& bytes, int next) {
 // An alternative written like one before it is left out: it could only fail again
 // ((a|||||b){2,50} is built as (a||b){2,50}).
 int Program::Alternatives(const std::vector<Alternative>& alternatives, int next) {
-    std::vector<const Alternative*> distinct;
-    for (const Alternative& alternative : alternatives) {
-        const auto same = [&](const Alternative* earlier) { return SameAlternative(*earlier, alternative); };
-        if (std::none_of(distinct.begin(), distinct.end(), same)) distinct.push_back(&alternative);
+    int entry = -1;
+    for (auto alternative = alternatives.rbegin(); alternative != alternatives.rend() && !tooLarge_; ++alternative) {
+        if (alternative->repeatsEarlier) continue;
+        const int sequence = Sequence(*alternative, next);
+        entry = entry < 0 ? sequence : AddSplit(sequence, entry, false);
     }
-    if (distinct.empty()) return next;
-    int entry = Sequence(*distinct.back(), next);
-    for (std::size_t i = distinct.size() - 1; i-- > 0 && !tooLarge_;) {
-        entry = AddSplit(Sequence(*distinct[i], next), entry, false);
-    }
-    return entry;
+    return entry < 0 ? next : entry;
 }
 
 int Program::Sequence(const Alternative& alternative, int next) {
