@@ -157,11 +157,17 @@ TEST(ChromiumHostile, EachFileSaysWhatIsWrong) {
         {"a plain view", DatabaseBytes("CREATE VIEW keywords AS SELECT 1 AS short_name, 2 AS url;"), "its keywords is a view"},
         {"no keywords", DatabaseBytes("CREATE TABLE meta(key, value);"), "without a keywords table"},
         {"no url", DatabaseBytes("CREATE TABLE keywords(id INTEGER PRIMARY KEY, short_name);"), "has no column url"},
+        // SQLite's message quotes the broken token, line break and all.
+        {"a schema broken across lines",
+         DatabaseBytes("CREATE TABLE keywords(id, url); PRAGMA writable_schema=ON; UPDATE sqlite_schema SET "
+                       "sql = 'CREATE TABLE keywords(id, url, \"x' || char(13, 10) || 'y' WHERE name = 'keywords';"),
+         "damaged: malformed database schema (keywords) - unrecognized token: \"\"x  y\""},
     };
     for (const auto& row : table) {
         const SourceFile file = ReadWebData("x/Web Data", row.bytes);
         EXPECT_NE(file.error.find(row.message), std::string::npos) << row.name << ": " << file.error;
         EXPECT_TRUE(file.engines.empty()) << row.name;
+        EXPECT_EQ(file.error.find_first_of("\r\n"), std::string::npos) << row.name << ": " << file.error;
     }
 }
 

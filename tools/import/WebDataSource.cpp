@@ -81,6 +81,15 @@ void CountMemory() {
     sqlite3_initialize();
 }
 
+// SQLite's message, on one line: it may quote the file's own text (a token of a damaged
+// schema), line breaks and other control characters included.
+std::string Message(sqlite3* database) {
+    std::string text = sqlite3_errmsg(database);
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    return text;
+}
+
 // The bound on SQLite's memory is the process's: set for one reading, then put back.
 class HeapBound {
 public:
@@ -109,9 +118,9 @@ struct Reader {
                    (bounds->memory >= 1024 * 1024 ? std::to_string(bounds->memory / (1024 * 1024)) + " MiB"
                                                   : std::to_string(bounds->memory / 1024) + " KiB") +
                    " of SQLite's memory, more than any browser's file needs";
-        if (status == SQLITE_NOTADB) return std::string("not an SQLite database (") + sqlite3_errmsg(database.get()) + ")";
-        if (status == SQLITE_CORRUPT) return std::string("damaged: ") + sqlite3_errmsg(database.get());
-        return sqlite3_errmsg(database.get());
+        if (status == SQLITE_NOTADB) return std::string("not an SQLite database (") + Message(database.get()) + ")";
+        if (status == SQLITE_CORRUPT) return std::string("damaged: ") + Message(database.get());
+        return Message(database.get());
     }
 };
 
@@ -130,7 +139,7 @@ std::string Guard(sqlite3* database, Work& work) {
     for (const char* pragma : {"PRAGMA temp_store=MEMORY", "PRAGMA query_only=1", "PRAGMA mmap_size=0",
                                "PRAGMA cell_size_check=1"}) {
         if (sqlite3_exec(database, pragma, nullptr, nullptr, nullptr) != SQLITE_OK)
-            return std::string("SQLite refuses ") + pragma + ": " + sqlite3_errmsg(database);
+            return std::string("SQLite refuses ") + pragma + ": " + Message(database);
     }
     return {};
 }
@@ -146,7 +155,7 @@ std::string OpenInMemory(Reader& reader, std::string& copy) {
     if (sqlite3_deserialize(opened, "main", reinterpret_cast<unsigned char*>(copy.data()),
                             static_cast<sqlite3_int64>(copy.size()), static_cast<sqlite3_int64>(copy.size()),
                             SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
-        return std::string("not an SQLite database: ") + sqlite3_errmsg(opened);
+        return std::string("not an SQLite database: ") + Message(opened);
     return Guard(opened, reader.work);
 }
 
@@ -163,7 +172,7 @@ std::string OpenWithLog(Reader& reader, const PrivateFolder& folder, const std::
     sqlite3* opened = nullptr;
     const int status = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
     reader.database.reset(opened);
-    if (status != SQLITE_OK) return std::string("SQLite cannot open its copy: ") + sqlite3_errmsg(opened);
+    if (status != SQLITE_OK) return std::string("SQLite cannot open its copy: ") + Message(opened);
     return Guard(opened, reader.work);
 }
 
