@@ -1,7 +1,7 @@
 // Firefox's search.json.mozlz4 reader on any bytes: the input as a whole file, or, when it
 // begins with "{" or "[", as the JSON of the settings in a well-formed LZ4 frame, so that the
 // JSON and the engines' reading are reached as often as the frame. Nothing may crash, leak or
-// hang, and an error must leave no engines behind.
+// hang, and an error must leave no engines behind and stay on one line.
 #include <lz4.h>
 
 #include <cstdint>
@@ -29,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qs::importer::SourceFile read =
         qs::importer::ReadMozLz4("no-profile/search.json.mozlz4", file, {"no-such-firefox-installation"});
     if (!read.error.empty() && !read.engines.empty()) std::abort();
+    if (read.error.find_first_of("\r\n") != std::string::npos) std::abort();
     return 0;
 }

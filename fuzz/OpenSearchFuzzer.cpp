@@ -1,5 +1,5 @@
-// An OpenSearch description of any bytes: the reader gives one engine or one error, never
-// both, and whatever it plans from the engine is an address the plug-in can fill.
+// An OpenSearch description of any bytes: the reader gives one engine or one error (on one
+// line), never both, and whatever it plans from the engine is an address the plug-in can fill.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const qs::importer::SourceFile file = qs::importer::ReadOpenSearch("fuzz.xml", bytes);
     Check(file.error.empty() == (file.engines.size() == 1));
+    Check(file.error.find_first_of("\r\n") == std::string::npos);
     for (const qs::importer::Engine& engine : file.engines) {
         const qs::importer::PlannedEntry entry = qs::importer::PlanEntry(engine, file.path);
         if (!entry.leftOut.empty()) continue;

@@ -89,6 +89,9 @@ TEST(BrokenSources, SayWhatIsWrong) {
     }
     EXPECT_NE(ReadSource("x.xml", "<html><body/></html>").error.find("root element is <html>"), std::string::npos);
     EXPECT_NE(ReadMozLz4("x.mozlz4", "not lz4").error.find("not a mozlz4 file"), std::string::npos);
+    // The file's own text quoted in a reason stays on its line and moves no cursor.
+    EXPECT_EQ(ReadSource("x.xml", "<?xml version=\"1.0\" encoding=\"x\r\n\x1b[2Jy\"?><a/>").error,
+              "its XML declaration names the encoding \"x   [2Jy\", which this importer cannot read");
 }
 
 // The text around entity references and encodings that a reader could get wrong either way.

@@ -10,6 +10,12 @@ namespace qs::importer {
 
 namespace fs = std::filesystem;
 
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return text;
+}
+
 bool ReadFileBytes(const std::string& path, std::uintmax_t limit, std::string& bytes, std::string& error) {
     std::error_code code;
     const fs::path name = fs::u8path(path);

@@ -9,6 +9,10 @@ namespace qs::importer {
 // limit bytes.
 bool ReadFileBytes(const std::string& path, std::uintmax_t limit, std::string& bytes, std::string& error);
 
+// A file's own text, or a message quoting it, made fit for a one-line reason: every control
+// character (line breaks, escapes that would move a terminal's cursor) becomes a space.
+std::string OneLine(std::string text);
+
 struct WriteOutcome {
     // Denied: the system does not let this account write there.
     enum Kind { Written, Exists, Denied, Failed } kind = Written;

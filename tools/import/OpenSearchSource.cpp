@@ -8,6 +8,7 @@
 #include "text/Utf16.h"
 #include "text/Utf8.h"
 #include "tools/import/EncodingNames.h"
+#include "tools/import/FileBytes.h"
 #include "tools/import/Placeholders.h"
 #include "tools/import/Sources.h"
 
@@ -116,7 +117,7 @@ bool DescriptionText(const std::string& bytes, std::string& text, std::string& e
     const std::string declared = DeclaredEncoding(body);
     const unsigned codePage = declared.empty() ? Utf8CodePage : CodePageOfEncoding(declared);
     if (codePage == 0) {
-        error = "its XML declaration names the encoding \"" + declared + "\", which this importer cannot read" +
+        error = "its XML declaration names the encoding \"" + OneLine(declared) + "\", which this importer cannot read" +
                 (SameAscii(declared.substr(0, 6), "UTF-16") ? " without the byte order mark of UTF-16" : "");
         return false;
     }

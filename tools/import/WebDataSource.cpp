@@ -83,12 +83,7 @@ void CountMemory() {
 
 // SQLite's message, on one line: it may quote the file's own text (a token of a damaged
 // schema), line breaks and other control characters included.
-std::string Message(sqlite3* database) {
-    std::string text = sqlite3_errmsg(database);
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-    return text;
-}
+std::string Message(sqlite3* database) { return OneLine(sqlite3_errmsg(database)); }
 
 // The bound on SQLite's memory is the process's: set for one reading, then put back.
 class HeapBound {
