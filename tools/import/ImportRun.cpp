@@ -70,9 +70,11 @@ std::vector<PlannedEntry> Plan(const std::vector<SourceFile>& files, const Plugi
     return planned;
 }
 
+// A line of the account quotes the files' own text (an engine's name, its address): it stays
+// one line, and no character of a file moves the terminal's cursor or sets its title.
 using Say = void (*)(const std::string&);
-void ToStandardOutput(const std::string& line) { cli::PrintLine(line); }
-void ToStandardError(const std::string& line) { cli::WriteUtf8(stderr, line + "\n"); }
+void ToStandardOutput(const std::string& line) { cli::PrintLine(OneLine(line)); }
+void ToStandardError(const std::string& line) { cli::WriteUtf8(stderr, OneLine(line) + "\n"); }
 
 // The account of every engine, source by source; the exit status it calls for.
 int Account(const std::vector<SourceFile>& files, const std::vector<PlannedEntry>& planned, bool list, Say say) {
@@ -142,7 +144,7 @@ int WriteInto(const PluginFolder& folder, const std::vector<const PlannedEntry*>
 int RunImport(const ImportRequest& request) {
     const ReadSources read = ReadAll(request);
     if (!read.errors.empty()) {
-        for (const std::string& error : read.errors) cli::WriteUtf8(stderr, "quickseek-import: " + error + "\n");
+        for (const std::string& error : read.errors) ToStandardError("quickseek-import: " + error);
         cli::WriteUtf8(stderr, "quickseek-import: nothing was written\n");
         return 2;
     }
