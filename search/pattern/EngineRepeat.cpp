@@ -17,7 +17,18 @@ EngineRepeat RepeatForText(const Item& item, bool hasBackReferences, std::option
     repeat.maximum = item.repeat.maximum;
     repeat.unbounded = item.repeat.unbounded;
     repeat.lazy = item.repeat.lazy;
-    if (!textLength || item.repeat.Once()) return repeat;
+    if (item.repeat.Once()) return repeat;
+    // A copy that only ever matches nothing, and holds no group a back-reference names, leaves
+    // the search where it was however often it is taken: one copy is every count (none where
+    // the count may be 0). Taken as written, (){100000000} would be as many copies of nothing,
+    // each adding no step that a size limit could count.
+    if (item.facts.longestCopy == 0 && !item.facts.holdsReference) {
+        repeat.minimum = std::min<std::uint64_t>(repeat.minimum, 1);
+        repeat.maximum = repeat.unbounded ? 1 : std::min<std::uint64_t>(repeat.maximum, 1);
+        repeat.unbounded = false;
+        return repeat;
+    }
+    if (!textLength) return repeat;
     const std::uint64_t length = std::min<std::uint64_t>(*textLength, Repeat::kCountCeiling);
     const std::uint64_t copyLength = MinimumCopyLength(item);
     std::uint64_t limit = 0;

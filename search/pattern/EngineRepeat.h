@@ -27,7 +27,8 @@ struct EngineRepeat {
     std::uint64_t Pieces() const;
 };
 
-// For a text of textLength bytes; with no length, the counts as written. An item that takes
+// For a text of textLength bytes; with no length, the counts as written. A copy that only
+// matches nothing, with no group a back-reference names, is taken at most once. An item that takes
 // k >= 1 bytes a copy fits at most length / k copies: a minimum above that never matches, a
 // maximum above it is cut to it (or dropped, for a group or where it is above 65535). An item that may match nothing needs at most length + 1 copies, as
 // further copies all match nothing; that holds only without back-references (a copy that

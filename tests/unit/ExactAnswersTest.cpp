@@ -206,6 +206,11 @@ TEST(ExactAnswers, RepeatCountsBeyondTheEngines) {
         {"^(ab){70000}", std::nullopt, std::string("abab")},
         {"^(a?){70000}b", std::string(5, 'a') + "b", std::string(5, 'a') + "c"},
         {"^(a)\\1{70000}$", std::string(70001, 'a'), std::string(70000, 'a')},
+        // A copy that only matches nothing is one copy, whatever its count; where it holds a
+        // group a back-reference names, each copy may set another group, so it stays counted.
+        {"^(){100000000}x$", std::string("x"), std::string("xx")},
+        {"^(\\b){99999999}a($|){70000,}", std::string("a"), std::string(" a")},
+        {"^(|()|()){2}\\2\\3x$", std::string("x"), std::string("y")},
     }, false);
 }
 
