@@ -92,6 +92,8 @@ TEST(BrokenSources, SayWhatIsWrong) {
     // The file's own text quoted in a reason stays on its line and moves no cursor.
     EXPECT_EQ(ReadSource("x.xml", "<?xml version=\"1.0\" encoding=\"x\r\n\x1b[2Jy\"?><a/>").error,
               "its XML declaration names the encoding \"x   [2Jy\", which this importer cannot read");
+    EXPECT_EQ(ReadSource("x.xml", "<?xml version=\"1.0\" encoding=\"x\xC2\x9B" "2J\xC3\xA9\"?><a/>").error,
+              "its XML declaration names the encoding \"x 2J\xC3\xA9\", which this importer cannot read");
 }
 
 // The text around entity references and encodings that a reader could get wrong either way.

@@ -10,10 +10,17 @@ namespace qs::importer {
 
 namespace fs = std::filesystem;
 
-std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-    return text;
+std::string OneLine(const std::string& text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        // C1 controls as UTF-8 (U+0080 to U+009F): some terminals take U+009B as an escape.
+        const bool c1 = c == 0xC2 && at + 1 < text.size() && (static_cast<unsigned char>(text[at + 1]) & 0xE0) == 0x80;
+        if (c1) ++at;
+        line += c < 0x20 || c == 0x7F || c1 ? ' ' : text[at];
+    }
+    return line;
 }
 
 bool ReadFileBytes(const std::string& path, std::uintmax_t limit, std::string& bytes, std::string& error) {

@@ -10,8 +10,9 @@ namespace qs::importer {
 bool ReadFileBytes(const std::string& path, std::uintmax_t limit, std::string& bytes, std::string& error);
 
 // A file's own text, or a message quoting it, made fit for a one-line reason: every control
-// character (line breaks, escapes that would move a terminal's cursor) becomes a space.
-std::string OneLine(std::string text);
+// character (line breaks, escapes that would move a terminal's cursor, C1 controls written in
+// UTF-8) becomes a space.
+std::string OneLine(const std::string& text);
 
 struct WriteOutcome {
     // Denied: the system does not let this account write there.

@@ -217,7 +217,7 @@ std::string Check(Reader& reader) {
     // One line: SQLite heads its list with the database's name and puts each finding on a line.
     const std::string heading = "*** in database main ***";
     if (text.rfind(heading, 0) == 0) text.erase(0, heading.size());
-    std::replace(text.begin(), text.end(), '\n', ' ');
+    text = OneLine(text);
     text.erase(0, text.find_first_not_of(' '));
     return "damaged (SQLite's check: " + text + ")";
 }
